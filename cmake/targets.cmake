@@ -1,0 +1,30 @@
+# The kinds of target that the project is made of.
+
+include(GoogleTest)
+
+# pellorin_add_module(<target> [FILE <name>] [DIRECTORY <folder>] SOURCES ... [LINKS ...])
+#
+# A loadable module, "<name>.so". Its symbols are hidden and not unique, so that its statics are its
+# own and go when it is unloaded.
+function(pellorin_add_module target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "FILE;DIRECTORY" "SOURCES;LINKS")
+  add_library(${target} MODULE ${arg_SOURCES})
+  target_link_libraries(${target} PRIVATE pellorin_platform ${arg_LINKS})
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)
+  set_target_properties(${target} PROPERTIES
+    PREFIX "" CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  if(arg_FILE)
+    set_target_properties(${target} PROPERTIES OUTPUT_NAME "${arg_FILE}")
+  endif()
+  if(arg_DIRECTORY)
+    set_target_properties(${target} PROPERTIES LIBRARY_OUTPUT_DIRECTORY "${arg_DIRECTORY}")
+  endif()
+endfunction()
+
+# pellorin_add_test(<target> SOURCES ... [LINKS ...])
+function(pellorin_add_test target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LINKS")
+  add_executable(${target} ${arg_SOURCES})
+  target_link_libraries(${target} PRIVATE pellorin_platform GTest::gmock GTest::gtest_main ${arg_LINKS})
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES PROPERTIES TIMEOUT 900)
+endfunction()
