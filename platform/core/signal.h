@@ -27,6 +27,8 @@ public:
         });
     }
 
+    bool hasListeners() const { return !listeners_->empty(); }
+
     void emit(Args... args) const {
         const auto listeners = listeners_;
         const long end = nextId_;

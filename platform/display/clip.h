@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/signal.h"
+#include "platform/display/condition.h"
 #include "platform/display/draw_list.h"
 #include "platform/display/tween.h"
 
@@ -18,9 +19,6 @@ struct PointerEvent {
     Clip& target;   ///< The innermost clip that takes taps there; the event bubbles up from it.
     Point position; ///< On the stage.
 };
-
-/// Answers whether a name in a drawing's `data-when` holds.
-using Facts = std::function<bool(std::string_view)>;
 
 /// Points to a clip for as long as that has not been removed.
 class ClipRef {
@@ -190,15 +188,19 @@ private:
 
     Clip& adopt(std::unique_ptr<Clip> clip);
     void discard();
+    void destroyChildren();
     void changed() const;
 
     void goTo(int frame);
     void placeChildren(int frame);
+    void place(int index, int frame);
     void followTimeline(int frame);
     void stepTween();
     void decideCondition();
 
+    bool isSeen() const { return visible_ && conditionMet_; }
     const Picture* picture() const;
+    const Shape* shape() const;
     Rect boundsUnder(const Matrix& matrix) const;
     bool coversLocal(Point point) const;
     void react(Handle& slot, Pointer kind, Action action);

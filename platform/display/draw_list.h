@@ -16,11 +16,11 @@ struct Glow {
 /// One thing for a backend to paint. Pointers stay valid until the stage next changes.
 struct DrawItem {
     struct Image {
-        const Picture* picture = nullptr;
+        const Picture* picture;
     };
     /// Only the glow of the picture.
     struct Halo {
-        const Picture* picture = nullptr;
+        const Picture* picture;
         Glow glow;
     };
     /// Text too long for its box is set smaller.

@@ -81,10 +81,15 @@ public:
 
 private:
     friend class Clip;
+    friend class PointerRouter;
 
     void endEvent();
     void tick();
-    void paint(const Clip& clip, DrawItem state, DrawList& list) const;
+    /// With `glow`, only halos are painted.
+    void paint(const Clip& clip, DrawItem item, const Glow* glow, DrawList& list) const;
+    void paintContent(const Clip& clip, const DrawItem& item, const Glow* glow,
+                      DrawList& list) const;
+    void retireClip(std::unique_ptr<Clip> clip);
 
     Scheduler& scheduler_;
     bool changed_ = true;
