@@ -5,7 +5,7 @@ include(GoogleTest)
 # pellorin_add_module(<target> [FILE <name>] [DIRECTORY <folder>] SOURCES ... [LINKS ...])
 #
 # A loadable module, "<name>.so". Its symbols are hidden and not unique, so that its statics are its
-# own and go when it is unloaded.
+# own and go when it is unloaded. It is sealed with a checksum, so that damage is found before it runs.
 function(pellorin_add_module target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "FILE;DIRECTORY" "SOURCES;LINKS")
   add_library(${target} MODULE ${arg_SOURCES})
@@ -13,6 +13,8 @@ function(pellorin_add_module target)
   target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)
   set_target_properties(${target} PROPERTIES
     PREFIX "" CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  add_dependencies(${target} pellorin-sign)
+  add_custom_command(TARGET ${target} POST_BUILD COMMAND pellorin-sign seal $<TARGET_FILE:${target}> VERBATIM)
   if(arg_FILE)
     set_target_properties(${target} PROPERTIES OUTPUT_NAME "${arg_FILE}")
   endif()

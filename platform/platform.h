@@ -25,4 +25,7 @@ struct Platform {
     ModuleContext moduleContext() const { return {stage, audio, random}; }
 };
 
+/// Starts a game: makes the clip that is the root of its stage.
+using CreateRoot = std::function<std::unique_ptr<Clip>(const Platform&)>;
+
 } // namespace pellorin

@@ -61,6 +61,13 @@ Pose ClipArt::poseOn(int frame) const {
     return blend(previous.pose, next->pose, paced(next->pace, time));
 }
 
+Matrix ClipArt::matrixOf(const Pose& pose) const {
+    const Matrix motion = Matrix::translation(pose.shift) * Matrix::rotation(pose.turn) *
+                          Matrix::skewingY(pose.skew) * Matrix::scaling(pose.scaleX, pose.scaleY);
+    // At rest it is exactly the identity, so that the picture lands on the pixels it was cut from.
+    return motion == Matrix{} ? motion : keySpace * motion * keySpace.inverted();
+}
+
 const ClipArt* ClipArt::find(std::string_view path) const {
     const std::size_t dot = path.find('.');
     for (const ClipArt& child : children) {

@@ -114,6 +114,8 @@ struct ClipArt {
 
     bool existsOn(int frame) const;
     Pose poseOn(int frame) const;
+    /// The pose as a transform of the clip, in stage units.
+    Matrix matrixOf(const Pose& pose) const;
     /// The descendant at a dotted path of names, on whichever frame it exists.
     const ClipArt* find(std::string_view path) const;
 };

@@ -16,7 +16,6 @@ public:
     bool has(std::string_view drawing) const;
     /// Throws `std::out_of_range` if there is no such drawing.
     const ClipArt& operator[](std::string_view drawing) const;
-    std::vector<std::string> drawings() const;
 
     /// The bytes of a sound file; empty if there is none of that name.
     ByteView sound(std::string_view name) const;

@@ -12,13 +12,6 @@ namespace {
 
 const ClipArt noArt;
 
-Matrix matrixOf(const Pose& pose, const Matrix& keySpace) {
-    const Matrix motion = Matrix::translation(pose.shift) * Matrix::rotation(pose.turn) *
-                          Matrix::skewingY(pose.skew) * Matrix::scaling(pose.scaleX, pose.scaleY);
-    // At rest it is exactly the identity, so that the picture lands on the pixels it was cut from.
-    return motion == Matrix{} ? motion : keySpace * motion * keySpace.inverted();
-}
-
 /// For walks during which clips may come and go.
 std::vector<ClipRef> referencesTo(const std::vector<std::unique_ptr<Clip>>& clips) {
     std::vector<ClipRef> references;
@@ -229,7 +222,7 @@ void Clip::place(int index, int frame) {
 void Clip::followTimeline(int frame) {
     if (!art_.keys.empty()) {
         const Pose pose = art_.poseOn(frame);
-        pose_ = matrixOf(pose, art_.keySpace);
+        pose_ = art_.matrixOf(pose);
         opacity_ = pose.opacity;
     }
     if (art_.frameCount == 0)

@@ -26,14 +26,6 @@ bool advances(const Clip& clip) {
     return clip.isPlaying() && (!clip.art().loops || clip.isShown());
 }
 
-void collectFirstPictures(const ClipArt& art, std::vector<const Picture*>& pictures) {
-    if (const auto* picture = std::get_if<Picture>(&art.content))
-        pictures.push_back(picture);
-    for (const ClipArt& child : art.children)
-        if (child.existsOn(1))
-            collectFirstPictures(child, pictures);
-}
-
 bool startsCharacter(char byte) {
     return (byte & 0xC0) != 0x80;
 }
@@ -46,13 +38,17 @@ Stage::Stage(Scheduler& scheduler)
       root_(std::make_unique<Clip>(*this)) {}
 
 Stage::~Stage() {
-    setRoot(nullptr);
+    clear();
+}
+
+void Stage::clear() {
+    setRoot(std::make_unique<Clip>(*this));
     endEvent();
 }
 
 void Stage::setRoot(std::unique_ptr<Clip> root) {
     root_->discard();
-    retireClip(std::exchange(root_, root ? std::move(root) : std::make_unique<Clip>(*this)));
+    retireClip(std::exchange(root_, std::move(root)));
     changed_ = true;
 }
 
@@ -73,13 +69,6 @@ void Stage::retireClip(std::unique_ptr<Clip> clip) {
         retired->destroyChildren();
         std::default_delete<Clip>()(retired);
     }));
-}
-
-void Stage::expect(const std::vector<const ClipArt*>& drawings) {
-    std::vector<const Picture*> pictures;
-    for (const ClipArt* art : drawings)
-        collectFirstPictures(*art, pictures);
-    picturesExpected.emit(pictures);
 }
 
 // Events

@@ -29,8 +29,10 @@ public:
     Scheduler& scheduler() const { return scheduler_; }
     /// An empty clip until `setRoot` is called.
     Clip& root() const { return *root_; }
-    /// Removes the previous root. Null leaves the stage empty.
+    /// Removes the previous root.
     void setRoot(std::unique_ptr<Clip> root);
+    /// Destroys the whole tree now; not for use during an event.
+    void clear();
 
     Point pointerPosition() const;
     /// Has `clip` follow the pointer, keeping its offset, drawn above everything and unclipped.
@@ -39,9 +41,6 @@ public:
     /// Destroys `thing` once the current event has ended, after all that was retired before it. A
     /// module is retired after the clips that run its code have been removed.
     void retire(std::shared_ptr<void> thing);
-
-    /// Says that these drawings may be shown soon, so that a backend can decode them ahead.
-    void expect(const std::vector<const ClipArt*>& drawings);
 
     // From a backend: each call is one event
 
@@ -75,9 +74,6 @@ public:
     Clip* targetAt(Point position) const;
     /// The box on the stage within which `clip` takes taps.
     Rect targetBounds(const Clip& clip) const;
-
-    /// The first-frame pictures of what `expect` was told; valid only during the signal.
-    Signal<const std::vector<const Picture*>&> picturesExpected;
 
 private:
     friend class Clip;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/display/draw_list.h"
+
+struct SDL_Surface;
+
+namespace pellorin {
+
+/// Premultiplied ARGB pixels, at `bakeScale` to a unit, with the place where they lie.
+struct Bitmap {
+    Rect place;
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+    bool opaque = false;
+
+    std::size_t bytes() const { return pixels.size() * sizeof(std::uint32_t); }
+
+    /// With its top left corner at `corner`. Null gives an empty bitmap.
+    static Bitmap from(SDL_Surface* surface, Point corner);
+    static Bitmap decode(const Picture& picture);
+
+    /// The glow of its shape, without the shape.
+    Bitmap halo(const Glow& glow) const;
+
+    /// Samples a `columns` by `rows` image, in straight ARGB. `toPlace` maps a position in that
+    /// image to the coordinates of `place`.
+    std::vector<std::uint32_t> resampled(int columns, int rows, const Matrix& toPlace) const;
+};
+
+} // namespace pellorin

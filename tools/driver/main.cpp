@@ -1,0 +1,42 @@
+#include "deployment.h"
+#include "shell/create_shell.h"
+#include "tools/common/run_tool.h"
+#include "tools/common/temporary_folder.h"
+#include "tools/driver/script.h"
+
+#include <iostream>
+
+namespace pellorin {
+namespace {
+
+void run(const std::vector<std::string>& words) {
+    const TemporaryFolder emptyHome;
+    HeadlessOptions options{.home = emptyHome.path(),
+                            .verifyingKey = std::string(deployment::verifyingKey)};
+    std::string file;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const bool hasValue = i + 1 < words.size();
+        if (words[i] == "--home" && hasValue)
+            options.home = words[++i];
+        else if (words[i] == "--seed" && hasValue)
+            options.seed = std::stoul(words[++i]);
+        else if (file.empty() && !words[i].starts_with('-'))
+            file = words[i];
+        else
+            throw std::runtime_error("usage: pellorin-drive [--home DIR] [--seed N] [SCRIPT]");
+    }
+
+    Driver driver(options, createShell);
+    Script script(driver, std::cout);
+    if (file.empty())
+        script.run(std::cin, "input");
+    else
+        script.runFile(file);
+}
+
+} // namespace
+} // namespace pellorin
+
+int main(int argc, char** argv) {
+    return pellorin::runTool(argc, argv, pellorin::run);
+}
