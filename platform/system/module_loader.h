@@ -7,6 +7,9 @@
 
 namespace pellorin {
 
+/// No download of a module may be larger.
+inline constexpr std::size_t largestSignedModule = 64 << 20;
+
 /// A loaded module, with state of its own. Destroying it unloads its code, so remove its clips
 /// first and then hand it to `Stage::retire`.
 class Module {

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "services/links.h"
+#include "shell/levels/running_level.h"
+
+namespace pellorin {
+
+/// The panel that the back key shows and hides. It pauses nothing.
+class ExitPanel {
+public:
+    struct Buttons {
+        Action quit;
+        Action backUp;
+    };
+
+    ExitPanel(Clip& layer, const Platform& platform, const Links& links, const RunningLevel& level,
+              const Buttons& buttons);
+
+    /// From now on the back key is this panel's.
+    void install();
+    /// Leaves a mark, if the panel shows.
+    void noteBackupDone();
+
+private:
+    void toggle();
+
+    Clip& popup_;
+    Clip& panel_;
+    Application& application_;
+    Random& random_;
+};
+
+} // namespace pellorin
