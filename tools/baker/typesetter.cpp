@@ -74,8 +74,9 @@ std::string pathData(const cairo_path_t& path, Point corner) {
 std::string outlineOf(const Element& words, const std::string& text, std::string_view locale) {
     if (!words.has("font-size"))
         throw ArtError(words, "data-words wants a font-size");
+    // Unbounded, because cairo leaves out the glyphs that lie far outside a surface.
     const Owned<cairo_surface_t, cairo_surface_destroy> surface(
-        cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1));
+        cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr));
     const Owned<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
     const Owned<PangoLayout, g_object_unref> layout(pango_cairo_create_layout(cairo.get()));
 
