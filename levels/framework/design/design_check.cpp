@@ -1,0 +1,163 @@
+#include "levels/framework/design/design_check.h"
+
+#include "platform/display/condition.h"
+
+#include <fmt/format.h>
+
+#include <set>
+
+namespace pellorin {
+namespace {
+
+class DesignCheck {
+public:
+    explicit DesignCheck(const LevelDesign& design)
+        : design_(design), flagsSet_(design.scriptFlags.begin(), design.scriptFlags.end()) {}
+
+    std::vector<std::string> run() {
+        for (const std::string_view screen : {"start", "inst", "cong", "items"})
+            drawing(screen);
+        for (const SceneDesign& scene : design_.scenes)
+            check(scene);
+
+        where_ = "the level";
+        for (const ItemDesign& item : design_.items)
+            check(item);
+        for (const auto& [flag, where] : flagsRead_)
+            if (!flagsSet_.contains(flag))
+                faults_.push_back(fmt::format("{}: nothing sets the flag '{}'", where, flag));
+        return faults_;
+    }
+
+private:
+    void check(const ItemDesign& item) {
+        flagsSet_.insert(item.taken);
+        reads(item.usedUpWhen);
+        leadsTo(item.view);
+        if (!offered_.contains(item.item))
+            fault(fmt::format("nothing offers item {}", item.item));
+        for (const std::string_view name : {"items", "item_names"})
+            if (design_.art.has(name))
+                hasFrame(design_.art[name], item.item);
+    }
+
+    void check(const SceneDesign& scene) {
+        const ClipArt* art = drawing(scene.label);
+        if (art == nullptr)
+            return;
+        checkDrawing(*art);
+        leadsTo(scene.back);
+        flagsSet_.insert(scene.sets);
+        reads(scene.hint.shownWhile);
+        if (scene.hint.number != 0)
+            if (const ClipArt* hint = part(*art, fmt::format("hint{}", scene.hint.number)))
+                hasFrame(*hint, 2);
+        for (const Offer& offer : scene.pickUps)
+            check(offer, *art);
+        for (const Puzzle& puzzle : scene.puzzles)
+            if (const ClipArt* clip = part(*art, puzzle.clip))
+                for (const Step& step : puzzle.steps)
+                    check(step, *clip);
+    }
+
+    void checkDrawing(const ClipArt& art) {
+        reads(art.condition);
+        const bool isAlias = std::ranges::count(design_.hotSpots, art.name, &HotSpot::name) > 0;
+        if (!isAlias && namesScene(art.name))
+            leadsTo(art.name);
+        for (const ClipArt& child : art.children)
+            checkDrawing(child);
+    }
+
+    void check(const Step& step, const ClipArt& clip) {
+        flagsSet_.insert({step.sets, step.reveals});
+        hasFrame(clip, std::max({step.from, step.rest, 2}));
+        leadsTo(step.leadsTo.to);
+        reads(step.leadsTo.when);
+        for (const Offer& offer : step.offers)
+            check(offer, clip);
+        std::visit([&](const auto& trigger) { check(trigger, clip); }, step.by);
+    }
+
+    void check(const Offer& offer, const ClipArt& clip) {
+        offered_.insert(offer.item);
+        part(clip, offer.clip.empty() ? design_.settings.offerClip : offer.clip);
+    }
+
+    void check(const Tap& tap, const ClipArt& clip) {
+        part(clip, tap.on);
+        reads(tap.needs);
+    }
+
+    void check(const Drop& drop, const ClipArt& clip) {
+        part(clip, drop.on);
+        reads(drop.needs);
+    }
+
+    void check(const Dials& dials, const ClipArt& clip) {
+        reads(dials.armedBy);
+        reads(dials.needs);
+        for (std::size_t i = 0; i < dials.answer.size(); ++i)
+            if (const ClipArt* dial =
+                    part(clip, fmt::format("{}{}", design_.settings.dialPrefix, i + 1)))
+                hasFrame(*dial, dials.answer[i]);
+    }
+
+    void check(const Sockets& sockets, const ClipArt& clip) {
+        for (const Sockets::Place& place : sockets.places) {
+            flagsSet_.insert(place.filled);
+            if (const ClipArt* socket = part(clip, place.clip))
+                hasFrame(*socket, 2);
+        }
+    }
+
+    void check(const Arrival& arrival, const ClipArt&) { reads(arrival.needs); }
+    void check(const OneOff&, const ClipArt&) {}
+
+    const ClipArt* drawing(std::string_view name) {
+        where_ = name;
+        if (design_.art.has(name))
+            return &design_.art[name];
+        fault("there is no such drawing");
+        return nullptr;
+    }
+
+    const ClipArt* part(const ClipArt& clip, std::string_view path) {
+        const ClipArt* found = path.empty() ? &clip : clip.find(path);
+        if (found == nullptr)
+            fault(fmt::format("no clip '{}' in '{}'", path, clip.name));
+        return found;
+    }
+
+    void hasFrame(const ClipArt& clip, int frame) {
+        if (frame > std::max(clip.frameCount, 1))
+            fault(fmt::format("'{}' has no frame {}", clip.name, frame));
+    }
+
+    void leadsTo(std::string_view label) {
+        if (!label.empty() && design_.scene(label) == nullptr)
+            fault(fmt::format("there is no scene '{}'", label));
+    }
+
+    void reads(Condition condition) {
+        for (const Flag flag : namesIn(condition))
+            flagsRead_.emplace(flag, where_);
+    }
+
+    void fault(std::string_view what) { faults_.push_back(fmt::format("{}: {}", where_, what)); }
+
+    const LevelDesign& design_;
+    std::string_view where_;
+    std::set<Flag> flagsSet_;
+    std::map<Flag, std::string_view> flagsRead_;
+    std::set<Item> offered_;
+    std::vector<std::string> faults_;
+};
+
+} // namespace
+
+std::vector<std::string> faultsOf(const LevelDesign& design) {
+    return DesignCheck(design).run();
+}
+
+} // namespace pellorin

@@ -1,0 +1,114 @@
+#pragma once
+
+// The kinds of puzzle that levels share, as a level states them. Conditions are written as in a
+// drawing's `data-when`, over the level's flags; paths are dotted instance names.
+
+#include "platform/core/scheduler.h"
+
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace pellorin {
+
+class Clip;
+class Scene;
+
+/// An item's number, from 1: its frame in the level's drawing "items".
+using Item = int;
+using Flag = std::string_view;
+using Condition = std::string_view;
+
+/// An item lying there to be picked up, until it has been.
+struct Offer {
+    Offer(Item item, std::string_view clip = {}) : item(item), clip(clip) {}
+
+    Item item;
+    std::string_view clip; ///< Empty: the level's `offerClip`.
+};
+
+/// A tap on a child of the puzzle: a lid, a door, a page.
+struct Tap {
+    std::string_view on; ///< Empty: the whole puzzle.
+    Condition needs;
+};
+
+/// One of `items`, dragged onto the puzzle.
+struct Drop {
+    std::vector<Item> items;
+    std::string_view on; ///< Empty: the whole puzzle.
+    Condition needs;
+    /// The item leaves its slot only while the step plays. See `ItemDesign::usedUpWhen`.
+    bool lent = false;
+};
+
+/// Numbered dials, each turned one face on by a tap. They start on their first face at every visit.
+struct Dials {
+    std::vector<int> answer;       ///< The frame of each dial.
+    Condition armedBy;             ///< Until then the dials do not turn.
+    Condition needs;               ///< Until then they turn, but the answer opens nothing.
+    std::optional<Duration> delay; ///< In place of the level's `solveDelay`.
+};
+
+/// Places that each take one item, in any order. A place is a clip that is empty on its first frame
+/// and filled on its last. An item goes to the first free place that takes it.
+struct Sockets {
+    struct Place {
+        std::string_view clip;
+        Flag filled;
+        std::vector<Item> items;
+    };
+
+    std::vector<Place> places;
+    bool aimed = false; ///< The item must touch the place itself, not just the board.
+    bool locksInput = true;
+};
+
+/// Nothing but coming to the scene while the condition holds.
+struct Arrival {
+    Condition needs;
+};
+
+/// Tells a step that its trigger has fired, and how long to wait before playing.
+using Solved = std::function<void(Duration delay)>;
+
+/// A puzzle of one level alone. `arm` sets the clip up for play, which lasts as long as its handle.
+struct OneOff {
+    Handle (*arm)(Scene& scene, Clip& clip, Solved solved);
+};
+
+using Trigger = std::variant<Tap, Drop, Dials, Sockets, Arrival, OneOff>;
+
+/// A move to another scene, made only while `when` holds.
+struct Way {
+    std::string_view to;
+    Condition when;
+};
+
+/// One advance of a puzzle: what sets it off, the frames it plays with input locked, and what the
+/// player finds where it comes to rest. A step that was done before is shown at rest at once.
+struct Step {
+    static constexpr int lastFrame = 0;
+
+    Trigger by;
+    Flag sets;    ///< Set the moment the trigger fires; marks the step as done.
+    int from = 0; ///< The first frame played; 0 for the one after the previous rest.
+    int rest = lastFrame;
+    bool locksInput = true;
+
+    // At rest, also on every later visit:
+    Flag reveals; ///< Marks the step as done if it `sets` nothing.
+    std::vector<Offer> offers;
+    Way leadsTo;
+
+    /// At rest, but only straight after playing.
+    void (*then)(Scene&) = nullptr;
+};
+
+/// A clip that rests on its first frame and goes through its steps in order.
+struct Puzzle {
+    std::string_view clip;
+    std::vector<Step> steps;
+};
+
+} // namespace pellorin

@@ -1,0 +1,98 @@
+#include "levels/framework/game_mc.h"
+
+#include "framework_art.h"
+#include "levels/framework/play/play_screen.h"
+#include "levels/framework/score.h"
+#include "platform/display/stage.h"
+
+namespace pellorin {
+
+GameMc::GameMc(const ModuleContext& context, const LevelDesign& design)
+    : LevelClip(context.stage, "gameMc"), design_(design), audio_(context.audio) {}
+
+void GameMc::call(LevelHost& host, int number) {
+    level_.emplace(LevelContext{design_, host, number, state_, inputLock_,
+                                SoundEffects(audio_, host, design_.settings.classSuffix)});
+    state_.workOn(host.Game(number));
+    if (!state_.isSaved())
+        state_.workOn({});
+    showTitle();
+}
+
+std::string_view GameMc::currentLabel() const {
+    return playScreen_ != nullptr ? playScreen_->currentLabel() : label_;
+}
+
+void GameMc::setPausevar(bool paused) {
+    if (playScreen_ != nullptr)
+        playScreen_->setPausedByShell(paused);
+}
+
+void GameMc::showTitle() {
+    Clip& title = showScreen("start", "title_controls");
+    title.child("lan_btn").onClick([this] { level_->host.main_langfun(); });
+    title.child("MainMeneumc").onClick([this] { level_->host.MainMenu(); });
+    title.child("continuebtn").setVisible(state_.isSaved());
+    title.child("continuebtn").onClick([this] { play(); });
+
+    Clip& popup = title.child("sharedPopup");
+    popup.hide();
+    popup.child("btnContinue").onClick([this] { play(); });
+    popup.child("btnPlay").onClick([this] { startNewGame(); });
+    title.child("playbtn").onClick([this, &popup] {
+        if (state_.isSaved())
+            popup.show();
+        else
+            startNewGame();
+    });
+}
+
+void GameMc::startNewGame() {
+    clean();
+    showScreen("inst", "instruction_controls").child("backbtn").onClick([this] { play(); });
+}
+
+void GameMc::play() {
+    leaveScreen();
+    setLanguage(level_->host.languge());
+    playScreen_ = &add(std::make_unique<PlayScreen>(stage(), *level_, [this] { showEnding(); }));
+    screen_ = *playScreen_;
+    playScreen_->start();
+}
+
+void GameMc::showEnding() {
+    Clip& ending = showScreen("cong", "ending_controls");
+    ending.child("score").setText(
+        std::to_string(scoreFor(state_.secondsPlayed(), design_.settings.scoreConstant)));
+    ending.child("MainMeneumc").onClick([this] { level_->host.MainMenu(); });
+    ending.child("playagnbtn").onClick([this] {
+        clean();
+        showTitle();
+    });
+
+    level_->sounds.stopAll();
+    clean();
+    level_->host.checkRFun();
+    level_->host.shared_object(level_->number);
+}
+
+Clip& GameMc::showScreen(std::string_view label, std::string_view controls) {
+    leaveScreen();
+    label_ = label;
+    screen_ = add(design_.art[label]);
+    screen_->add(frameworkArt()[controls]);
+    return *screen_;
+}
+
+void GameMc::leaveScreen() {
+    playScreen_ = nullptr;
+    if (screen_)
+        screen_->remove();
+}
+
+void GameMc::clean() {
+    state_.workOn({});
+    level_->host.storeData1(state_.record());
+}
+
+} // namespace pellorin

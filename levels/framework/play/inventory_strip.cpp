@@ -1,0 +1,108 @@
+#include "levels/framework/play/inventory_strip.h"
+
+#include "framework_art.h"
+#include "platform/display/stage.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+namespace pellorin {
+namespace {
+
+constexpr Duration scrollTime = 500ms;
+constexpr Duration popInTime = 200ms;
+
+} // namespace
+
+InventoryStrip::InventoryStrip(Clip& hud, const LevelDesign& design, Inventory& inventory)
+    : inventory_(inventory),
+      container_(
+          hud.child("mcContent.strip").add(std::make_unique<Clip>(hud.stage(), "mcContainer"))),
+      scrollBar_(hud.child("mcScrollbar"), [this](float position) { scrollTo(position); }) {
+    const Clip& strip = *container_.parent();
+    firstHome_ = strip.child("place1").boundsIn(strip).centre();
+    pitch_ = strip.child("place2").boundsIn(strip).centre() - firstHome_;
+    shownRows_ = std::round(strip.art().window.value().height / pitch_.y);
+    hiddenRows_ = std::max(static_cast<float>(design.settings.slotCount) - shownRows_, 1.0F);
+    scrollBar_.setStep((shownRows_ - 1) / hiddenRows_);
+
+    for (int i = 0; i < design.settings.slotCount; ++i)
+        addSlot(design.art["items"]);
+    container_.keep(inventory.changed.connect([this] { showInventory(); }));
+    showInventory();
+}
+
+void InventoryStrip::addSlot(const ClipArt& items) {
+    const Point place = home(slots_.size());
+    container_.add(frameworkArt()["slot"]).setPosition(place);
+
+    Clip& slot = container_.add(items, fmt::format("i{}", slots_.size() + 1));
+    slot.setPosition(place);
+    slot.onPress([this, &slot] { pressed.emit(slot.currentFrame()); });
+    slot.keep(slot.listen(Pointer::Over, [this, &slot](const auto&) { hovered.emit(&slot); }));
+    slot.keep(slot.listen(Pointer::Out, [this](const auto&) { hovered.emit(nullptr); }));
+    slots_.push_back(&slot);
+}
+
+void InventoryStrip::showInventory() {
+    const auto& entries = inventory_.entries();
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        const bool held = i < entries.size();
+        slots_[i]->setVisible(held && entries[i].whereabouts == Inventory::Whereabouts::InSlot);
+        if (held)
+            slots_[i]->gotoAndStop(entries[i].item);
+    }
+
+    // Using an item up must not leave the player looking at empty slots, or at another item's name.
+    if (std::exchange(shownCount_, entries.size()) > entries.size()) {
+        scrollToRow(std::min(topRow(), static_cast<float>(entries.size()) - shownRows_));
+        hovered.emit(nullptr);
+    }
+}
+
+void InventoryStrip::drag(Item item, std::function<void(Rect)> dropped) {
+    const auto& entries = inventory_.entries();
+    const std::size_t index =
+        std::ranges::find(entries, item, &Inventory::Entry::item) - entries.begin();
+    Clip& slot = *slots_.at(index);
+    hovered.emit(nullptr);
+
+    const auto release = [this, &slot, dropped = std::move(dropped)] {
+        const Rect bounds = slot.bounds();
+        cancelDrag();
+        dropped(bounds);
+    };
+    cancelDrag();
+    drag_ = slot.stage().startDrag(slot, {.released = release, .lost = [this] { cancelDrag(); }});
+}
+
+void InventoryStrip::cancelDrag() {
+    drag_.reset();
+    for (std::size_t i = 0; i < slots_.size(); ++i)
+        slots_[i]->setPosition(home(i));
+}
+
+Point InventoryStrip::revealFreeSlot() {
+    const auto row = static_cast<float>(shownCount_);
+    scrollToRow(std::clamp(topRow(), row + 1 - shownRows_, row));
+    return container_.parent()->localToStage(home(shownCount_) - pitch_ * topRow());
+}
+
+void InventoryStrip::popInNewest(Action done) {
+    Clip& slot = *slots_.at(std::max<std::size_t>(shownCount_, 1) - 1);
+    slot.setScale(0);
+    slot.tween({.scale = 1, .duration = popInTime, .done = std::move(done)});
+}
+
+void InventoryStrip::scrollToRow(float row) {
+    scrollBar_.setPosition(row / hiddenRows_);
+}
+
+void InventoryStrip::scrollTo(float position) {
+    container_.tween({.position = Point{0, -std::round(position * hiddenRows_ * pitch_.y)},
+                      .duration = scrollTime,
+                      .ease = Ease::ExponentialOut});
+}
+
+} // namespace pellorin

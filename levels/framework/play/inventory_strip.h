@@ -1,0 +1,50 @@
+#pragma once
+
+#include "levels/framework/play/inventory.h"
+#include "platform/display/clip.h"
+#include "platform/display/scroll_bar.h"
+
+namespace pellorin {
+
+/// Shows the inventory as a scrolling strip of slots, and lets the player drag items out of it.
+class InventoryStrip {
+public:
+    /// Works `mcContent` and `mcScrollbar` of `hud`.
+    InventoryStrip(Clip& hud, const LevelDesign& design, Inventory& inventory);
+
+    Signal<Item> pressed;
+    /// The slot under the pointer; null when it has left.
+    Signal<const Clip*> hovered;
+
+    /// Has a pressed item follow the pointer. However the drag ends, the slot goes home; `dropped`
+    /// is told the item's box on the stage only if the player let go of it.
+    void drag(Item item, std::function<void(Rect)> dropped);
+    void cancelDrag();
+
+    /// Scrolls the first free slot into view, and says where on the stage it will then be.
+    Point revealFreeSlot();
+    /// Lets the newest item grow in its slot.
+    void popInNewest(Action done);
+
+private:
+    void addSlot(const ClipArt& items);
+    void showInventory();
+    void scrollTo(float position);
+    void scrollToRow(float row);
+
+    Point home(std::size_t index) const { return firstHome_ + pitch_ * static_cast<float>(index); }
+    float topRow() const { return scrollBar_.position() * hiddenRows_; }
+
+    Inventory& inventory_;
+    Clip& container_;
+    Point firstHome_;
+    Point pitch_;
+    float shownRows_ = 0;
+    float hiddenRows_ = 0;
+    ScrollBar scrollBar_;
+    std::vector<Clip*> slots_;
+    std::size_t shownCount_ = 0;
+    Handle drag_;
+};
+
+} // namespace pellorin

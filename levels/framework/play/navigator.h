@@ -1,0 +1,37 @@
+#pragma once
+
+#include "levels/framework/play/scene.h"
+
+namespace pellorin {
+
+/// Decides which scene shows. A tapped thing leads where its instance name says.
+class Navigator {
+public:
+    /// Scenes go into `holder`; `hud` has the back and close buttons.
+    Navigator(Clip& holder, Clip& hud, const LevelContext& level, Inventory& inventory, Play& play);
+
+    /// Null before the first `goTo`.
+    Scene* scene() const { return scene_; }
+
+    /// An unknown label does nothing.
+    void goTo(std::string_view label);
+    /// Goes to where the game was left, or else to the first room.
+    void resume();
+    void followTap(std::string_view name);
+    /// Opens the item's inspection view, unless one is open.
+    void inspect(const ItemDesign& item);
+
+private:
+    HotSpot hotSpotNamed(std::string_view name) const;
+    void record(const SceneDesign& scene);
+
+    Clip& holder_;
+    Clip& hud_;
+    const LevelContext& level_;
+    Inventory& inventory_;
+    Play& play_;
+    Scene* scene_ = nullptr;
+    std::string_view lastPlace_; ///< The last room or close-up; inspection views return to it.
+};
+
+} // namespace pellorin

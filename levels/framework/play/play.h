@@ -1,0 +1,23 @@
+#pragma once
+
+#include "levels/framework/design/puzzle.h"
+
+namespace pellorin {
+
+/// What a scene may ask of the game around it: the things that outlast one visit.
+class Play {
+public:
+    virtual void goTo(std::string_view label) = 0;
+    /// Goes there after `delay`, wherever the player is by then.
+    virtual void goToLater(Duration delay, std::string_view label) = 0;
+    /// Flies the item from the pointer into the inventory, and marks it as taken on landing. False
+    /// if there is no room for it.
+    virtual bool pickUp(Item item) = 0;
+    /// Stops the game now, and shows the end screen after `delay`.
+    virtual void finish(Duration delay) = 0;
+
+protected:
+    ~Play() = default;
+};
+
+} // namespace pellorin

@@ -1,0 +1,99 @@
+#include "levels/framework/play/play_screen.h"
+
+#include "framework_art.h"
+#include "levels/framework/play/level_buttons.h"
+#include "platform/display/stage.h"
+
+namespace pellorin {
+namespace {
+
+constexpr Duration flightTime = 500ms;
+/// A flying item starts larger than in its slot, and shrinks to half of that.
+constexpr float takeOffScale = 1.4F;
+
+} // namespace
+
+PlayScreen::PlayScreen(Stage& stage, const LevelContext& level, Action finished)
+    : Clip(stage),
+      level_(level),
+      finished_(std::move(finished)),
+      scenes_(add(std::make_unique<Clip>(stage))),
+      hud_(add(frameworkArt()["hud"])),
+      clock_(hud_.child("timeTxt"), level),
+      inventory_(level.design, level.state),
+      strip_(hud_, level.design, inventory_),
+      label_(hud_.child("text_mc"), level.design),
+      navigator_(scenes_, hud_, level, inventory_, *this) {
+    wireLevelButtons(hud_, level);
+    wirePausePanel(hud_, add(frameworkArt()["pause_panel"], "pauseMc"), level, [this](bool open) {
+        pausedByPanel_ = open;
+        applyPause();
+    });
+
+    keep(strip_.pressed.connect([this](Item item) { use(item); }));
+    keep(strip_.hovered.connect([this](const Clip* slot) { label_.showFor(slot); }));
+    keep(listen(Pointer::Click,
+                [this](const PointerEvent& event) { navigator_.followTap(event.target.name()); }));
+}
+
+std::string_view PlayScreen::currentLabel() const {
+    return navigator_.scene() != nullptr ? navigator_.scene()->design().label : "game";
+}
+
+void PlayScreen::setPausedByShell(bool paused) {
+    pausedByShell_ = paused;
+    applyPause();
+}
+
+void PlayScreen::applyPause() {
+    clock_.setPaused(pausedByShell_ || pausedByPanel_);
+    strip_.cancelDrag();
+}
+
+void PlayScreen::use(Item item) {
+    const ItemDesign& design = *level_.design.item(item);
+    if (design.view.empty())
+        strip_.drag(item, [this, item](Rect bounds) { navigator_.scene()->drop(item, bounds); });
+    else
+        navigator_.inspect(design);
+}
+
+bool PlayScreen::pickUp(Item item) {
+    if (inventory_.isFull())
+        return false;
+    level_.sounds.playPickUp();
+    const Action unlock = level_.inputLock.holdFor(*this);
+
+    Clip& icon = add(level_.design.art["items"]);
+    icon.gotoAndStop(item);
+    icon.setPosition(stageToLocal(stage().pointerPosition()));
+    icon.setScale(takeOffScale);
+    icon.tween({.position = stageToLocal(strip_.revealFreeSlot()),
+                .scale = takeOffScale / 2,
+                .duration = flightTime,
+                .done = [this, &icon, item, unlock] {
+                    icon.remove();
+                    land(item, unlock);
+                }});
+    return true;
+}
+
+void PlayScreen::land(Item item, Action done) {
+    inventory_.add(item);
+    level_.state.set(level_.design.item(item)->taken);
+    level_.state.markSaved();
+    strip_.popInNewest(std::move(done));
+}
+
+void PlayScreen::goToLater(Duration delay, std::string_view label) {
+    after(delay, [this, label] { goTo(label); });
+}
+
+void PlayScreen::finish(Duration delay) {
+    level_.sounds.stopAll();
+    clock_.stop();
+    keep(level_.inputLock.hold());
+    after(delay, finished_);
+}
+
+} // namespace pellorin

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "levels/framework/play/scene.h"
+
+namespace pellorin {
+
+/// Runs a puzzle for one visit of its scene. Its state is the flags of its steps and nothing else,
+/// so a puzzle that was left in mid-animation is found at its next rest.
+class Machine {
+public:
+    Machine(Scene& scene, const Puzzle& puzzle);
+
+    /// Passes through the steps that are done, and waits for the next.
+    void enter();
+
+private:
+    bool isDone(const Step& step) const;
+    void await(const Step& step);
+    void solve(const Step& step, Duration delay);
+    void play(const Step& step);
+    void rest(const Step& step);
+
+    Scene& scene_;
+    Clip& clip_;
+    std::span<const Step> ahead_;
+    Handle armed_;
+};
+
+} // namespace pellorin

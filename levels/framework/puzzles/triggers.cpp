@@ -1,0 +1,54 @@
+#include "levels/framework/puzzles/triggers.h"
+
+#include "levels/framework/puzzles/dials.h"
+#include "levels/framework/puzzles/sockets.h"
+
+namespace pellorin {
+namespace {
+
+Handle armKind(const Tap& tap, Scene& scene, Clip& clip, const Solved& solved) {
+    if (!scene.state().holds(tap.needs))
+        return {};
+    return whileTappable(partOf(clip, tap.on), [solved] { solved(Duration::zero()); });
+}
+
+Handle armKind(const Drop& drop, Scene& scene, Clip& clip, const Solved& solved) {
+    return scene.acceptDrop(clip, drop, [solved] { solved(Duration::zero()); });
+}
+
+Handle armKind(const OneOff& oneOff, Scene& scene, Clip& clip, const Solved& solved) {
+    return oneOff.arm(scene, clip, solved);
+}
+
+/// Only the next visit can set it off.
+Handle armKind(const Arrival&, Scene&, Clip&, const Solved&) {
+    return {};
+}
+
+} // namespace
+
+Handle arm(const Trigger& trigger, Scene& scene, Clip& clip, const Solved& solved) {
+    return std::visit([&](const auto& kind) { return armKind(kind, scene, clip, solved); },
+                      trigger);
+}
+
+void showSolved(const Trigger& trigger, const Scene& scene, Clip& clip) {
+    if (const auto* dials = std::get_if<Dials>(&trigger))
+        showAnswer(*dials, scene, clip);
+    else if (const auto* sockets = std::get_if<Sockets>(&trigger))
+        showFilled(*sockets, scene, clip);
+}
+
+Handle whileTappable(Clip& clip, Action tapped) {
+    clip.onClick(std::move(tapped));
+    return Handle([tappable = ClipRef(clip)] {
+        if (tappable)
+            tappable->stopReacting();
+    });
+}
+
+Handle together(std::vector<Handle> handles) {
+    return Handle([kept = std::make_shared<std::vector<Handle>>(std::move(handles))] {});
+}
+
+} // namespace pellorin

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "levels/framework/play/scene.h"
+
+namespace pellorin {
+
+/// Lets the player work `clip` until `solved` is called or the handle is dropped.
+Handle arm(const Trigger& trigger, Scene& scene, Clip& clip, const Solved& solved);
+
+/// Leaves the parts of `clip` as they are once the trigger has fired, where they still show.
+void showSolved(const Trigger& trigger, const Scene& scene, Clip& clip);
+
+/// Runs `tapped` on each tap on `clip`, while the handle lasts.
+Handle whileTappable(Clip& clip, Action tapped);
+
+/// One handle that keeps all of these.
+Handle together(std::vector<Handle> handles);
+
+} // namespace pellorin
