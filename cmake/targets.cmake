@@ -2,17 +2,22 @@
 
 include(GoogleTest)
 
+# For code that goes into a module: its symbols are hidden and not unique, so that its statics are the
+# module's own and go when that is unloaded.
+function(pellorin_keep_symbols_private target)
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)
+  set_target_properties(${target} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+endfunction()
+
 # pellorin_add_module(<target> [FILE <name>] [DIRECTORY <folder>] SOURCES ... [LINKS ...])
 #
-# A loadable module, "<name>.so". Its symbols are hidden and not unique, so that its statics are its
-# own and go when it is unloaded. It is sealed with a checksum, so that damage is found before it runs.
+# A loadable module, "<name>.so", sealed with a checksum so that damage is found before it runs.
 function(pellorin_add_module target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "FILE;DIRECTORY" "SOURCES;LINKS")
   add_library(${target} MODULE ${arg_SOURCES})
   target_link_libraries(${target} PRIVATE pellorin_platform ${arg_LINKS})
-  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)
-  set_target_properties(${target} PROPERTIES
-    PREFIX "" CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  pellorin_keep_symbols_private(${target})
+  set_target_properties(${target} PROPERTIES PREFIX "")
   add_dependencies(${target} pellorin-sign)
   add_custom_command(TARGET ${target} POST_BUILD COMMAND pellorin-sign seal $<TARGET_FILE:${target}> VERBATIM)
   if(arg_FILE)
@@ -23,10 +28,11 @@ function(pellorin_add_module target)
   endif()
 endfunction()
 
-# pellorin_add_test(<target> SOURCES ... [LINKS ...])
+# pellorin_add_test(<target> [PREFIX <text>] SOURCES ... [LINKS ...])
 function(pellorin_add_test target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LINKS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "PREFIX" "SOURCES;LINKS")
   add_executable(${target} ${arg_SOURCES})
   target_link_libraries(${target} PRIVATE pellorin_platform GTest::gmock GTest::gtest_main ${arg_LINKS})
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES PROPERTIES TIMEOUT 900)
+  gtest_discover_tests(${target} TEST_PREFIX "${arg_PREFIX}"
+    DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES PROPERTIES TIMEOUT 900)
 endfunction()

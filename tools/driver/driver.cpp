@@ -7,8 +7,6 @@
 namespace pellorin {
 namespace {
 
-/// Longer than any animation, and shorter than the game waits before it pauses.
-constexpr Duration patience = 20s;
 constexpr Duration glance = Stage::framePeriod;
 
 } // namespace
@@ -106,7 +104,7 @@ void Driver::settle() {
 
 void Driver::expect(const std::function<std::string()>& objection) {
     for (Duration waited{}; !objection().empty(); waited += glance) {
-        if (waited >= patience)
+        if (waited >= patience_)
             throw std::runtime_error(objection());
         wait(glance);
     }

@@ -14,6 +14,10 @@ public:
 
     Driver(HeadlessOptions options, CreateRoot createRoot);
 
+    /// Longer than any animation, and shorter than the game waits before it pauses.
+    static constexpr Duration usualPatience = 20s;
+    void setPatience(Duration patience) { patience_ = patience; }
+
     HeadlessPlatform& game() { return *game_; }
     /// As if killed: nothing is stored first.
     void restart();
@@ -46,6 +50,7 @@ private:
     HeadlessOptions options_;
     CreateRoot createRoot_;
     std::unique_ptr<HeadlessPlatform> game_;
+    Duration patience_ = usualPatience;
 };
 
 } // namespace pellorin

@@ -23,6 +23,10 @@ public:
         where_ = "the level";
         for (const ItemDesign& item : design_.items)
             check(item);
+        for (const Tally& tally : design_.tallies) {
+            flagsSet_.insert(tally.sets);
+            reads(tally.when);
+        }
         for (const auto& [flag, where] : flagsRead_)
             if (!flagsSet_.contains(flag))
                 faults_.push_back(fmt::format("{}: nothing sets the flag '{}'", where, flag));

@@ -71,17 +71,27 @@ struct HotSpot {
     bool silent = false;
 };
 
+/// A flag that is set the moment a number of others are.
+struct Tally {
+    Flag sets;
+    Condition when;
+};
+
 struct LevelDesign {
     const ArtLibrary& art;
     LevelSettings settings;
     std::vector<ItemDesign> items;
     std::vector<SceneDesign> scenes;
     std::vector<HotSpot> hotSpots;
+    std::vector<Tally> tallies;
     std::vector<Flag> scriptFlags; ///< The flags that only scripts set.
 
     /// Null if the level has no such thing.
     const ItemDesign* item(Item number) const;
     const SceneDesign* scene(std::string_view label) const;
 };
+
+/// Each level defines this, in its own module.
+const LevelDesign& levelDesign();
 
 } // namespace pellorin

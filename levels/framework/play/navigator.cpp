@@ -54,6 +54,8 @@ HotSpot Navigator::hotSpotNamed(std::string_view name) const {
     for (const HotSpot& spot : level_.design.hotSpots)
         if (spot.name == name && level_.state.holds(spot.way.when))
             return spot;
+    if (name.starts_with("btnzoom"))
+        return {name, {name.substr(3)}};
     if (namesScene(name))
         return {name, {name}};
     return {};

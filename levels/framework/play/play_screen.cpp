@@ -30,6 +30,7 @@ PlayScreen::PlayScreen(Stage& stage, const LevelContext& level, Action finished)
         applyPause();
     });
 
+    keep(level.state.flagChanged.connect([this] { countTallies(); }));
     keep(strip_.pressed.connect([this](Item item) { use(item); }));
     keep(strip_.hovered.connect([this](const Clip* slot) { label_.showFor(slot); }));
     keep(listen(Pointer::Click,
@@ -48,6 +49,12 @@ void PlayScreen::setPausedByShell(bool paused) {
 void PlayScreen::applyPause() {
     clock_.setPaused(pausedByShell_ || pausedByPanel_);
     strip_.cancelDrag();
+}
+
+void PlayScreen::countTallies() {
+    for (const Tally& tally : level_.design.tallies)
+        if (!level_.state.isSet(tally.sets) && level_.state.holds(tally.when))
+            level_.state.set(tally.sets);
 }
 
 void PlayScreen::use(Item item) {

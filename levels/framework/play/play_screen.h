@@ -28,6 +28,7 @@ private:
     void use(Item item);
     void land(Item item, Action done);
     void applyPause();
+    void countTallies();
 
     const LevelContext& level_;
     Action finished_;

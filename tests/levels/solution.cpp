@@ -1,0 +1,155 @@
+#include "tests/levels/solution.h"
+
+#include "levels/framework/design/level_design.h"
+#include "platform/core/split.h"
+#include "shell/create_shell.h"
+#include "tools/driver/lookout.h"
+#include "tools/driver/script.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <iostream>
+
+namespace pellorin {
+namespace {
+
+/// What to tap, and where that leads.
+using Exit = std::pair<std::string, std::string>;
+
+void collectExits(const ClipArt& art, std::vector<Exit>& exits) {
+    for (const HotSpot& spot : levelDesign().hotSpots)
+        if (spot.name == art.name)
+            exits.emplace_back(art.name, spot.way.to);
+    if (namesScene(art.name) && levelDesign().scene(art.name) != nullptr)
+        exits.emplace_back(art.name, art.name);
+    for (const ClipArt& child : art.children)
+        collectExits(child, exits);
+}
+
+std::vector<Exit> exitsOf(const std::string& label) {
+    std::vector<Exit> exits;
+    if (const SceneDesign* scene = levelDesign().scene(label)) {
+        collectExits(levelDesign().art[label], exits);
+        if (!scene->back.empty())
+            exits.emplace_back("downbtn", scene->back);
+    }
+    return exits;
+}
+
+bool canTap(Driver& driver, const std::string& name) {
+    const Stage& stage = driver.game().stage;
+    return std::ranges::any_of(lookout::named(stage, name), [&stage](const Clip* clip) {
+        return lookout::reach(stage, *clip).has_value();
+    });
+}
+
+/// The first tap of a shortest way there; empty if there is none.
+std::string firstTapTowards(Driver& driver, const std::string& goal) {
+    std::vector<Exit> reached{{"", driver.scene()}};
+    for (std::size_t i = 0; i < reached.size(); ++i) {
+        const auto [firstTap, scene] = reached[i];
+        if (scene == goal)
+            return firstTap;
+        for (const auto& [tap, next] : exitsOf(scene))
+            if (std::ranges::count(reached, next, &Exit::second) == 0 &&
+                (i > 0 || canTap(driver, tap)))
+                reached.emplace_back(i == 0 ? tap : firstTap, next);
+    }
+    return {};
+}
+
+/// Runs a command if it can be run at once, and lets the game come to rest.
+bool attempt(Driver& driver, const std::string& command) {
+    bool done = true;
+    driver.setPatience(command.find("item:") != std::string::npos ? 600ms : 0ms); // For scrolling.
+    try {
+        Script(driver, std::cout).runLine(command);
+    } catch (const std::runtime_error&) {
+        done = false;
+    }
+    driver.setPatience(Driver::usualPatience);
+    driver.settle();
+    return done;
+}
+
+bool walkTo(Driver& driver, const std::string& goal) {
+    const auto inspected = std::ranges::find(levelDesign().items, goal, &ItemDesign::view);
+    constexpr int longestWay = 8;
+    for (int taps = 0; taps < longestWay && driver.scene() != goal; ++taps) {
+        std::string tap = "closeBtn";
+        if (!driver.scene().starts_with("iner"))
+            tap = inspected != levelDesign().items.end() ? fmt::format("item:{}", inspected->item)
+                                                         : firstTapTowards(driver, goal);
+        if (tap.empty() || !attempt(driver, "tap " + tap))
+            return false;
+    }
+    return driver.scene() == goal;
+}
+
+bool onlyWalks(const Move& move) {
+    const auto words = split(move.command, " ");
+    const std::string_view name = words.size() > 1 ? split(words[1], ".").back() : "";
+    return words[0] == "tap" && (name == "closeBtn" || name.starts_with("item:") ||
+                                 std::ranges::count(exitsOf(move.scene), name, &Exit::first) > 0);
+}
+
+} // namespace
+
+std::vector<Move> recordSolution(const std::filesystem::path& playthrough,
+                                 const std::filesystem::path& scratch,
+                                 const std::function<void(Driver&)>& look) {
+    Driver driver({.home = scratch / "home"}, createShell);
+    std::vector<Move> moves;
+    std::ifstream lines(playthrough);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.empty() || line.starts_with('#'))
+            continue;
+        driver.settle();
+        const std::string scene = driver.scene();
+        const bool inScene = levelDesign().scene(scene) != nullptr;
+        if (inScene)
+            look(driver);
+        std::istringstream command(line);
+        Script(driver, std::cout).run(command, playthrough);
+        if (!inScene || line.starts_with("expect") || line == "settle")
+            continue;
+
+        // At once, so that whatever the move has set off is cut short.
+        const int visit =
+            moves.empty() ? 0 : moves.back().visit + (moves.back().scene != scene ? 1 : 0);
+        moves.push_back({line, scene, visit, scratch / std::to_string(moves.size())});
+        driver.background();
+        copy(scratch / "home", moves.back().storedAfter, std::filesystem::copy_options::recursive);
+        driver.tap("continu");
+    }
+    return moves;
+}
+
+void resumeLevel(Driver& driver, int level) {
+    driver.restart();
+    driver.tap("Titlecontinue34");
+    driver.tap(fmt::format("L{}", level));
+    driver.settle();
+    if (!attempt(driver, "tap continuebtn")) {
+        driver.tap("playbtn");
+        driver.tap("backbtn");
+    }
+    driver.settle();
+}
+
+void finishLevel(Driver& driver, std::span<const Move> solution) {
+    for (const Move& move : solution)
+        if (driver.scene() != "cong" && walkTo(driver, move.scene) && !onlyWalks(move))
+            attempt(driver, move.command);
+}
+
+std::vector<std::string> waysOut(Driver& driver) {
+    std::vector<std::string> ways{"closeBtn"};
+    for (const auto& [tap, next] : exitsOf(driver.scene()))
+        ways.push_back(tap);
+    std::erase_if(ways, [&driver](const std::string& tap) { return !canTap(driver, tap); });
+    return ways;
+}
+
+} // namespace pellorin
