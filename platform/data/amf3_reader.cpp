@@ -78,7 +78,7 @@ private:
                                                  : Value(foreign(marker, header >> 1));
         const std::size_t cost = spent_ - spentBefore;
         if (result.list() != nullptr)
-            spend(cost); // The table has a copy.
+            spendOnCopy(cost);
         objects_[index] = {result, cost, deepest_ - depth_};
         reach(deepestBefore);
         return result;
@@ -203,8 +203,14 @@ private:
 
     void spend(std::size_t cost) {
         spent_ += cost;
-        if (spent_ > budget)
+        if (spent_ + copied_ > budget)
             throw Malformed();
+    }
+
+    /// The table's copy of a list is no part of the cost of what encloses the list.
+    void spendOnCopy(std::size_t cost) {
+        copied_ += cost;
+        spend(0);
     }
 
     void reach(int depth) {
@@ -218,6 +224,7 @@ private:
     std::vector<Traits> traits_;
     std::vector<Known> objects_;
     std::size_t spent_ = 0;
+    std::size_t copied_ = 0;
     int depth_ = 0;
     int deepest_ = 0;
 };

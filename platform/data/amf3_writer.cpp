@@ -42,7 +42,8 @@ private:
     void put(bool flag) { mark(flag ? Marker::True : Marker::False); }
 
     void put(double number) {
-        if (number == std::trunc(number) && number >= -integerLimit && number < integerLimit) {
+        const bool whole = number == std::trunc(number) && !(number == 0 && std::signbit(number));
+        if (whole && number >= -integerLimit && number < integerLimit) {
             mark(Marker::Integer);
             bytes += encodeU29(static_cast<int>(number) & (2 * integerLimit - 1));
             return;

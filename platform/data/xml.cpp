@@ -2,6 +2,8 @@
 
 #include <pugixml.hpp>
 
+#include <set>
+
 namespace pellorin {
 
 std::optional<XmlRecord> XmlRecord::parse(std::string_view text) {
@@ -10,9 +12,11 @@ std::optional<XmlRecord> XmlRecord::parse(std::string_view text) {
         return std::nullopt;
 
     XmlRecord record;
+    std::set<std::string_view> seen;
     for (const pugi::xml_node& child : document.document_element())
-        for (const pugi::xml_attribute& attribute : child.attributes())
-            record.values_.try_emplace({child.name(), attribute.name()}, attribute.value());
+        if (seen.insert(child.name()).second)
+            for (const pugi::xml_attribute& attribute : child.attributes())
+                record.values_.try_emplace({child.name(), attribute.name()}, attribute.value());
     return record;
 }
 

@@ -152,6 +152,8 @@ std::vector<FrameRange> framesOf(const Element& element, int frameCount) {
         ranges.push_back(
             {frameIn(element, ends.front(), frameCount),
              range.ends_with('-') ? frameCount : frameIn(element, ends.back(), frameCount)});
+        if (ranges.back().last < ranges.back().first)
+            refuse(element, range);
     }
     return ranges;
 }

@@ -129,11 +129,18 @@ private:
         if (isPlain(element))
             paint(element, place);
         else if (element.tag == "use" && !element.has("data-area") && !isPlain(usedBy(element)))
-            walk(opened(element), place);
+            walkUse(element, place);
         else if (isClip(element))
             walkClip(element, place);
         else
             walkContent(element, place);
+    }
+
+    void walkUse(const Element& use, Place place) {
+        if (!beingUsed_.insert(&usedBy(use)).second)
+            throw ArtError(use, "this uses itself");
+        walk(opened(use), place);
+        beingUsed_.erase(&usedBy(use));
     }
 
     void walkClip(const Element& element, Place place) {
@@ -266,6 +273,7 @@ private:
     CuttingPlan plan_;
     std::vector<std::string> context_;
     std::map<const Element*, std::optional<bool>> plain_; ///< No value while it is being found out.
+    std::set<const Element*> beingUsed_;
     bool runEnded_ = false;
 };
 

@@ -61,7 +61,8 @@ void Driver::drag(const Place& from, const Place& to) {
     Point end;
     if (const auto* name = std::get_if<std::string>(&to)) {
         expect([&] {
-            return lookout::shown(stage, *name)
+            const Clip* goal = lookout::shown(stage, *name);
+            return goal != nullptr && goal->bounds().overlaps(stageBounds)
                        ? ""
                        : *name + ": " + lookout::whyUnreachable(stage, *name);
         });

@@ -35,8 +35,9 @@ public:
         const std::string text = word();
         const char* end = text.data() + text.size();
         float value = 0;
+        const std::from_chars_result allRead{end, std::errc()};
         if (!text.starts_with(prefix) ||
-            std::from_chars(text.data() + prefix.size(), end, value).ptr != end)
+            std::from_chars(text.data() + prefix.size(), end, value) != allRead)
             throw std::runtime_error("cannot make sense of " + text);
         return value;
     }
@@ -79,6 +80,10 @@ void Script::runFile(const std::filesystem::path& file) {
     std::ifstream lines(file);
     if (!lines)
         throw std::runtime_error("cannot read " + file.string());
+    const std::filesystem::path known = weakly_canonical(file);
+    if (!running_.insert(known).second)
+        throw std::runtime_error(file.string() + " includes itself");
+    const Handle ended([&] { running_.erase(known); });
     run(lines, file);
 }
 

@@ -3,6 +3,7 @@
 #include "tools/driver/driver.h"
 
 #include <iosfwd>
+#include <set>
 
 namespace pellorin {
 
@@ -29,6 +30,7 @@ private:
     Driver& driver_;
     std::ostream& out_;
     std::filesystem::path folder_;
+    std::set<std::filesystem::path> running_;
 };
 
 } // namespace pellorin

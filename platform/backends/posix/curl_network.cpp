@@ -46,6 +46,13 @@ struct CurlNetwork::Transfer {
         return std::max<curl_off_t>(length, 0);
     }
 
+    /// To curl, a redirection that leads nowhere is no error.
+    bool succeeded() const {
+        long status = 0;
+        curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+        return result == CURLE_OK && status / 100 == 2;
+    }
+
     CURLM* multi;
     Download request;
     Owned<CURL, curl_easy_cleanup> easy{curl_easy_init()};
@@ -96,8 +103,8 @@ void CurlNetwork::report(long id) {
     Transfer& transfer = *transfers_.at(id);
     if (transfer.result) {
         const std::unique_ptr<Transfer> ended = std::move(transfers_.extract(id).mapped());
-        ended->request.done(ended->result == CURLE_OK ? std::optional(std::move(ended->body))
-                                                      : std::nullopt);
+        ended->request.done(ended->succeeded() ? std::optional(std::move(ended->body))
+                                               : std::nullopt);
     } else if (std::exchange(transfer.reported, transfer.body.size()) != transfer.body.size()) {
         if (const auto progress = transfer.request.progress)
             progress(transfer.body.size(), transfer.total());

@@ -47,7 +47,7 @@ Handle DiskFiles::copy(const std::string& from, const std::string& to, Done done
 }
 
 Handle DiskFiles::move(const std::string& from, const std::string& to, Done done) {
-    return later([=, this] { return copyNow(from, to) && removeNow(from); }, std::move(done));
+    return later([=, this] { return moveNow(from, to); }, std::move(done));
 }
 
 Handle DiskFiles::remove(const std::string& path, Done done) {
@@ -65,6 +65,11 @@ Handle DiskFiles::later(std::function<bool()> work, Done done) {
 bool DiskFiles::copyNow(const std::string& from, const std::string& to) {
     const std::optional<Bytes> contents = read(from);
     return contents && write(to, *contents);
+}
+
+bool DiskFiles::moveNow(const std::string& from, const std::string& to) {
+    const bool samePlace = locate(from).lexically_normal() == locate(to).lexically_normal();
+    return copyNow(from, to) && (samePlace || removeNow(from));
 }
 
 bool DiskFiles::removeNow(const std::string& path) const {

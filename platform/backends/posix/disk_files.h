@@ -29,6 +29,7 @@ public:
 private:
     Handle later(std::function<bool()> work, Done done);
     bool copyNow(const std::string& from, const std::string& to);
+    bool moveNow(const std::string& from, const std::string& to);
     bool removeNow(const std::string& path) const;
 
     Scheduler& scheduler_;
