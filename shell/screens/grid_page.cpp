@@ -31,7 +31,7 @@ GridPage::GridPage(const Platform& platform, const PanelModules& modules, MainSa
 
     wirePaging(ways.enterLevel);
     wireSoundSwitch();
-    services.coins.showIn(page_->child("coinTxt"));
+    services.coins.showIn(page_->child("earnbtn1.coinTxt"));
     page_->child("Homebtn").onPress(ways.home);
     page_->child("lan_btn").onPress(ways.chooseLanguage);
     page_->child("show_lead").onClick(ways.showLeaderboard);
