@@ -107,6 +107,12 @@ private:
                 hasFrame(*dial, dials.answer[i]);
     }
 
+    void check(const Presses& presses, const ClipArt& clip) {
+        reads(presses.armedBy);
+        for (int number = 1; number <= presses.buttonCount; ++number)
+            part(clip, fmt::format("{}{}", presses.prefix, number));
+    }
+
     void check(const Sockets& sockets, const ClipArt& clip) {
         for (const Sockets::Place& place : sockets.places) {
             flagsSet_.insert(place.filled);

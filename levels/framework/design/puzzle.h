@@ -50,6 +50,15 @@ struct Dials {
     std::optional<Duration> delay; ///< In place of the level's `solveDelay`.
 };
 
+/// Numbered buttons to be pressed in one order. A right press moves its button one frame on; a
+/// wrong one sends all back to their first frame, and does not count as the start of the next try.
+struct Presses {
+    int buttonCount = 0;
+    std::vector<int> answer;
+    Condition armedBy; ///< Until then a press does nothing.
+    std::string_view prefix = "n";
+};
+
 /// Places that each take one item, in any order. A place is a clip that is empty on its first frame
 /// and filled on its last. An item goes to the first free place that takes it.
 struct Sockets {
@@ -77,7 +86,7 @@ struct OneOff {
     Handle (*arm)(Scene& scene, Clip& clip, Solved solved);
 };
 
-using Trigger = std::variant<Tap, Drop, Dials, Sockets, Arrival, OneOff>;
+using Trigger = std::variant<Tap, Drop, Dials, Presses, Sockets, Arrival, OneOff>;
 
 /// A move to another scene, made only while `when` holds.
 struct Way {

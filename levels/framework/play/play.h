@@ -10,9 +10,10 @@ public:
     virtual void goTo(std::string_view label) = 0;
     /// Goes there after `delay`, wherever the player is by then.
     virtual void goToLater(Duration delay, std::string_view label) = 0;
-    /// Flies the item from the pointer into the inventory, and marks it as taken on landing. False
-    /// if there is no room for it.
-    virtual bool pickUp(Item item) = 0;
+    /// Flies the item from the pointer into the inventory, and marks it as taken on landing, when
+    /// `landed` runs too. False if there is no room for it.
+    virtual bool pickUp(Item item, Action landed) = 0;
+    bool pickUp(Item item) { return pickUp(item, nullptr); }
     /// Stops the game now, and shows the end screen after `delay`.
     virtual void finish(Duration delay) = 0;
 

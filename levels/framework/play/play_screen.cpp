@@ -65,7 +65,7 @@ void PlayScreen::use(Item item) {
         navigator_.inspect(design);
 }
 
-bool PlayScreen::pickUp(Item item) {
+bool PlayScreen::pickUp(Item item, Action landed) {
     if (inventory_.isFull())
         return false;
     level_.sounds.playPickUp();
@@ -78,9 +78,11 @@ bool PlayScreen::pickUp(Item item) {
     icon.tween({.position = stageToLocal(strip_.revealFreeSlot()),
                 .scale = takeOffScale / 2,
                 .duration = flightTime,
-                .done = [this, &icon, item, unlock] {
+                .done = [this, &icon, item, unlock, landed = std::move(landed)] {
                     icon.remove();
                     land(item, unlock);
+                    if (landed)
+                        landed();
                 }});
     return true;
 }

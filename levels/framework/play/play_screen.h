@@ -22,7 +22,7 @@ public:
 private:
     void goTo(std::string_view label) override { navigator_.goTo(label); }
     void goToLater(Duration delay, std::string_view label) override;
-    bool pickUp(Item item) override;
+    bool pickUp(Item item, Action landed) override;
     void finish(Duration delay) override;
 
     void use(Item item);

@@ -1,6 +1,7 @@
 #include "levels/framework/puzzles/triggers.h"
 
 #include "levels/framework/puzzles/dials.h"
+#include "levels/framework/puzzles/presses.h"
 #include "levels/framework/puzzles/sockets.h"
 
 namespace pellorin {
