@@ -198,6 +198,7 @@ const pellorin::LevelDesign& pellorin::levelDesign() {
         .scenes = level09::scenes,
         .tallies = {{"puzzlesolved2", "bis_hit5 bis_hit6 bis_hit7 bis_hit8"}},
         .scriptFlags = {"clue6_saw", "cone_hit6"},
+        .scriptItems = {level09::Wheel},
     };
     return design;
 }

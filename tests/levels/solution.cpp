@@ -33,6 +33,10 @@ std::vector<Exit> exitsOf(const std::string& label) {
         collectExits(levelDesign().art[label], exits);
         if (!scene->back.empty())
             exits.emplace_back("downbtn", scene->back);
+        for (const Puzzle& puzzle : scene->puzzles)
+            for (const Step& step : puzzle.steps)
+                if (!step.leadsTo.to.empty())
+                    exits.emplace_back("(by itself)", step.leadsTo.to);
     }
     return exits;
 }
@@ -94,6 +98,20 @@ bool onlyWalks(const Move& move) {
                                  std::ranges::count(exitsOf(move.scene), name, &Exit::first) > 0);
 }
 
+/// A drag, with each item that is held: things that serve alike may have been used in another
+/// order.
+std::vector<std::string> variantsOf(const Move& move, Driver& driver) {
+    const auto words = split(move.command, " ");
+    if (words[0] != "drag")
+        return {move.command};
+    std::vector<std::string> variants;
+    for (const ItemDesign& item : levelDesign().items)
+        if (item.view.empty() &&
+            lookout::shown(driver.game().stage, fmt::format("item:{}", item.item)))
+            variants.push_back(fmt::format("drag item:{} {}", item.item, words[2]));
+    return variants;
+}
+
 } // namespace
 
 std::vector<Move> recordSolution(const std::filesystem::path& playthrough,
@@ -105,14 +123,16 @@ std::vector<Move> recordSolution(const std::filesystem::path& playthrough,
     for (std::string line; std::getline(lines, line);) {
         if (line.empty() || line.starts_with('#'))
             continue;
-        driver.settle();
+        const bool isMove = line.starts_with("tap") || line.starts_with("drag");
+        if (isMove)
+            driver.settle();
         const std::string scene = driver.scene();
-        const bool inScene = levelDesign().scene(scene) != nullptr;
+        const bool inScene = isMove && levelDesign().scene(scene) != nullptr;
         if (inScene)
             look(driver);
         std::istringstream command(line);
         Script(driver, std::cout).run(command, playthrough);
-        if (!inScene || line.starts_with("expect") || line == "settle")
+        if (!inScene)
             continue;
 
         // At once, so that whatever the move has set off is cut short.
@@ -139,9 +159,12 @@ void resumeLevel(Driver& driver, int level) {
 }
 
 void finishLevel(Driver& driver, std::span<const Move> solution) {
-    for (const Move& move : solution)
-        if (driver.scene() != "cong" && walkTo(driver, move.scene) && !onlyWalks(move))
-            attempt(driver, move.command);
+    for (const bool withAnyItem : {false, true})
+        for (const Move& move : solution)
+            if (driver.scene() != "cong" && walkTo(driver, move.scene) && !onlyWalks(move))
+                for (const std::string& command :
+                     withAnyItem ? variantsOf(move, driver) : std::vector{move.command})
+                    attempt(driver, command);
 }
 
 std::vector<std::string> waysOut(Driver& driver) {

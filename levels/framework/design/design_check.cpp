@@ -12,7 +12,9 @@ namespace {
 class DesignCheck {
 public:
     explicit DesignCheck(const LevelDesign& design)
-        : design_(design), flagsSet_(design.scriptFlags.begin(), design.scriptFlags.end()) {}
+        : design_(design),
+          flagsSet_(design.scriptFlags.begin(), design.scriptFlags.end()),
+          offered_(design.scriptItems.begin(), design.scriptItems.end()) {}
 
     std::vector<std::string> run() {
         for (const std::string_view screen : {"start", "inst", "cong", "items"})

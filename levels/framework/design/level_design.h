@@ -85,6 +85,7 @@ struct LevelDesign {
     std::vector<HotSpot> hotSpots;
     std::vector<Tally> tallies;
     std::vector<Flag> scriptFlags; ///< The flags that only scripts set.
+    std::vector<Item> scriptItems; ///< The items that only scripts offer.
 
     /// Null if the level has no such thing.
     const ItemDesign* item(Item number) const;
