@@ -45,6 +45,9 @@ void GameMc::showTitle() {
         else
             startNewGame();
     });
+
+    if (design_.titleScript != nullptr)
+        design_.titleScript(title, level_->host);
 }
 
 void GameMc::startNewGame() {

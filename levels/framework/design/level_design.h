@@ -7,6 +7,8 @@
 
 namespace pellorin {
 
+class LevelHost;
+
 inline constexpr std::string_view firstRoom = "main1";
 
 /// Whether a tap on a thing of this name opens the scene with the same label.
@@ -86,6 +88,8 @@ struct LevelDesign {
     std::vector<Tally> tallies;
     std::vector<Flag> scriptFlags; ///< The flags that only scripts set.
     std::vector<Item> scriptItems; ///< The items that only scripts offer.
+    /// Adds the level's own controls to its title, above the shared ones.
+    void (*titleScript)(Clip& title, LevelHost&) = nullptr;
 
     /// Null if the level has no such thing.
     const ItemDesign* item(Item number) const;
