@@ -1,4 +1,4 @@
-// The level framework, played through level 9 from saved games.
+// The level framework, played through levels 9 and 1 from saved games.
 
 #include "levels/framework/score.h"
 #include "platform/core/split.h"
@@ -35,10 +35,10 @@ protected:
 
     void openTitle(const Record& game) {
         Record group;
-        group.set("Game9", game);
+        group.set("Game" + level, game);
         driver.game().files.write("File1to50.conf", writeRecord(group));
         driver.restart();
-        play("tap Titlecontinue34; tap Titlecontinue; tap L9; expect scene start");
+        play("tap Titlecontinue34; tap Titlecontinue; tap L" + level + "; expect scene start");
     }
 
     void resume(const Record& game) {
@@ -55,7 +55,7 @@ protected:
 
     Record stored() {
         const Record group = *readRecord(*driver.game().files.read("File1to50.conf"));
-        return *group.get("Game9").record();
+        return *group.get("Game" + level).record();
     }
 
     /// The items in the record's slots, after storing it.
@@ -78,6 +78,7 @@ protected:
         return lookout::shown(driver.game().stage, name)->bounds();
     }
 
+    std::string level = "9";
     TemporaryFolder home;
     Driver driver{{.home = home.path()}, createShell};
 };
@@ -192,6 +193,33 @@ TEST_F(Framework, TheLastLollipopEndsTheLevelFromWhereverThePlayerGoes) {
          "1249");
     EXPECT_THAT(stored().keys(), IsEmpty());
     play("tap playagnbtn; expect scene start; expect hidden continuebtn; expect hidden More");
+}
+
+class OlderFramework : public Framework {
+protected:
+    OlderFramework() { level = "1"; }
+};
+
+TEST_F(OlderFramework, ABoardLeftBeforeItOpensDoesNotOpenAnotherOfTheSameName) {
+    resume(savedGame("zoom16", "minkhit1 minkhit2", {12}));
+    play("drag item:12 pinkAnim.i3; expect frame pinkAnim 1; tap downbtn; tap zoom22; wait 2000");
+    play("expect scene zoom22; tap downbtn; tap zoom16; expect visible oc");
+}
+
+TEST_F(OlderFramework, AReadingCutShortStillUsesUpTheNote) {
+    resume(savedGame("main1",
+                     "Clue_saw10 puzzle_solvd3 puzzle_solvd4 puzzle_solvd5 puzzle_solvd6 i4_Hit",
+                     {6, 5}));
+    play("tap item:5; expect frame BAnim 33; tap closeBtn");
+    EXPECT_THAT(held(), ElementsAre(5));
+}
+
+TEST_F(OlderFramework, TheSavedGameOutlastsTheOpeningOfTheExit) {
+    resume(savedGame("zoom22", "kinkhit1 kinkhit2 kinkhit3 kinksolved1"));
+    play("expect frame door 9; wait 300; expect scene zoom23");
+    EXPECT_TRUE(stored().get("kinksolved1").isTrue());
+    play("expect scene cong");
+    EXPECT_FALSE(stored().get("kinksolved1").isTrue());
 }
 
 } // namespace
