@@ -71,7 +71,9 @@ void EarnCoinsPage::close() {
 void EarnCoinsPage::showOffers() {
     services_.video.preload();
     showGift();
-    page_.child("mcFBShare").gotoAndStop(services_.sharing.isRewardOpen() ? Open : Taken);
+    Clip& share = page_.child("mcFBShare");
+    share.gotoAndStop(services_.sharing.isRewardOpen() ? Open : Taken);
+    share.setInputEnabled(services_.sharing.isRewardOpen());
     page_.child("mcTwitterShare")
         .gotoAndStop(save_.get("isTwitterAvaiable", true).toBool() ? Open : Taken);
 }

@@ -11,8 +11,10 @@ void Sharing::start() {
 }
 
 void Sharing::shareForReward() {
+    if (!isRewardOpen())
+        return;
     openDialog([this] {
-        if (!isRewardOpen())
+        if (!isRewardOpen()) // Another dialog was quicker.
             return;
         save_.set("isFacebookAvaiable", false);
         coins_.credit(FB_SHARE_COINS);

@@ -34,6 +34,7 @@ ShellMc::ShellMc(const Platform& platform, OutsideServices outside, Servers serv
       completion_(save_, level_, panels_, backups_, leaderboard_, services_.log,
                   [this] { playNextLevel(); }) {
     keep(backup_.finished.connect([this](Backup::Outcome outcome) { backupFinished(outcome); }));
+    layers_.top.add(shellArt()["busy"], "LoaderAnim").hide();
     showLogo();
 }
 
@@ -171,6 +172,11 @@ void ShellMc::main_langfun() {
         level_.getAccess(*this);
     });
     level_.setVisible(!opened);
+}
+
+void ShellMc::chooseLanguage(Language language) {
+    save_.setLanguage(language);
+    layers_.popups.setLanguage(language);
 }
 
 void ShellMc::languageConfirmed() {

@@ -36,7 +36,7 @@ public:
     void openMoreGames() override { services_.links.openMoreGames(level_.number()); }
 
     // For panels
-    void chooseLanguage(Language language) override { save_.setLanguage(language); }
+    void chooseLanguage(Language language) override;
     int LastEntryLevel() const override { return progress_.lastEntered(); }
     bool wasLoaded(int level) const override { return progress_.wasLoaded(level); }
     bool isCompleted(int level) const override { return progress_.isCompleted(level); }

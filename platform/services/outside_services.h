@@ -18,6 +18,9 @@ public:
     virtual bool isSignedIn() const = 0;
     virtual void submitScore(std::string_view leaderboard, int score) = 0;
     virtual void showLeaderboard(std::string_view leaderboard) = 0;
+    /// These two bring the service's own copies up to date; the game has no use for the answers.
+    virtual void loadLeaderboards() = 0;
+    virtual void loadScores(std::string_view leaderboard) = 0;
 };
 
 class Advertising {

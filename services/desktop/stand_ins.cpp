@@ -21,6 +21,8 @@ public:
     }
     bool isSignedIn() const override { return isSignedIn_; }
     void submitScore(std::string_view, int score) override { best_ = std::max(best_, score); }
+    void loadLeaderboards() override {}
+    void loadScores(std::string_view) override {}
 
     void showLeaderboard(std::string_view) override {
         Clip& view = stage_.root().add(standInArt()["leaderboard"], "leaderboard");

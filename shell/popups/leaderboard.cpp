@@ -17,6 +17,7 @@ Leaderboard::Leaderboard(Clip& layer, GamesService* games, const Progress& progr
         prompt_.keep(games->signedIn.connect([this] {
             hidePrompt();
             submitScore();
+            games_->loadScores(deployment::leaderboardId);
         }));
 }
 
@@ -33,8 +34,11 @@ void Leaderboard::submitScore() {
 void Leaderboard::show() {
     if (games_ == nullptr)
         return;
-    if (checkSignedIn())
+    if (checkSignedIn()) {
+        games_->loadLeaderboards();
         games_->showLeaderboard(deployment::leaderboardId);
+        games_->loadScores(deployment::leaderboardId);
+    }
     log_.leaderboardClicked(0);
 }
 

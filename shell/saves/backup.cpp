@@ -12,7 +12,7 @@ void Backup::bringInOutsideSave(const Action& done) {
             copying_.reset();
             done();
         };
-        const bool wanted = granted && !files_.exists(mainSavePath);
+        const bool wanted = granted && isMissing(mainSavePath);
         if (wanted && files_.exists(legacySavePath))
             copying_ = files_.move(legacySavePath, mainSavePath, whateverCame);
         else if (wanted && files_.exists(backupPath))
@@ -30,7 +30,7 @@ bool Backup::backUp() {
 }
 
 void Backup::backUpAutomatically() {
-    if (permitted_ && files_.exists(backupPath)) {
+    if (permitted_ && !isMissing(backupPath)) {
         // The file is what would be copied, and it may be behind the record.
         const std::optional<Bytes> backup = files_.read(backupPath);
         const std::optional<Record> save = readRecord(files_.read(mainSavePath).value_or(Bytes()));
@@ -50,6 +50,11 @@ bool Backup::restore() {
     }
     copy(backupPath, mainSavePath, Outcome::Restored);
     return true;
+}
+
+/// Asks in two ways: a file that is wrongly taken for missing would be written over.
+bool Backup::isMissing(const std::string& path) const {
+    return !files_.exists(path) && !files_.read(path);
 }
 
 bool Backup::mayCopy() {

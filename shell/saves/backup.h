@@ -28,6 +28,7 @@ public:
     Signal<Outcome> finished;
 
 private:
+    bool isMissing(const std::string& path) const;
     bool mayCopy();
     void copy(const std::string& from, const std::string& to, Outcome success);
 

@@ -4,6 +4,11 @@
 #include "shell_art.h"
 
 namespace pellorin {
+namespace {
+
+constexpr Duration slowAfter = 30s;
+
+} // namespace
 
 LoadingPage::LoadingPage(const Platform& platform, std::string levelServer, int level,
                          Arrived arrived, Action home)
@@ -21,12 +26,11 @@ LoadingPage::LoadingPage(const Platform& platform, std::string levelServer, int 
     onRemoved([this] {
         download_.reset();
         slowNotice_.reset();
+        wayHome_.reset();
     });
 
-    Clip& animation = child("LoaderBar1");
-    animation.setVisible(level <= lastShippedLevel);
-    child("LoaderBar").setVisible(level > lastShippedLevel);
     if (level <= lastShippedLevel) {
+        Clip& animation = child("LoaderBar1");
         animation.onFrame(animation.frameCount(), [this, &animation] {
             animation.stop();
             load();
@@ -35,11 +39,7 @@ LoadingPage::LoadingPage(const Platform& platform, std::string levelServer, int 
         return;
     }
 
-    // A download has no time limit, so a slow one also offers the way home.
-    slowNotice_ = stage().scheduler().after(30s, [this] {
-        child("weak").show();
-        child("Homebtn").show();
-    });
+    slowNotice_ = stage().scheduler().after(slowAfter, [this] { child("weak").show(); });
     load();
 }
 
@@ -55,6 +55,8 @@ void LoadingPage::load() {
 
 void LoadingPage::download() {
     showProgress(0, 0);
+    // A download has no time limit, so a slow one offers the way home.
+    wayHome_ = stage().scheduler().after(slowAfter, [this] { child("Homebtn").show(); });
     download_ = network_.download({
         .url = server_ + levelKey(level_) + std::string(moduleExtension),
         .sizeLimit = largestSignedModule,
@@ -74,6 +76,7 @@ void LoadingPage::showProgress(std::size_t received, std::size_t total) {
 
 void LoadingPage::finish(std::unique_ptr<Module> module) {
     slowNotice_.reset();
+    wayHome_.reset();
     if (module && arrived_(std::move(module)))
         hide(); // It lies under the level, and must not take the taps that pass through.
     else
@@ -84,6 +87,8 @@ void LoadingPage::showError(bool failed) {
     for (const char* part : {"txtInfo1", "refresBtn", "Homebtn"})
         child(part).setVisible(failed);
     child("loadTxt").setVisible(!failed);
+    child("LoaderBar1").setVisible(!failed && level_ <= lastShippedLevel);
+    child("LoaderBar").setVisible(!failed && level_ > lastShippedLevel);
 }
 
 } // namespace pellorin

@@ -30,6 +30,7 @@ private:
     Arrived arrived_;
     Handle download_;
     Handle slowNotice_;
+    Handle wayHome_;
 };
 
 } // namespace pellorin
