@@ -41,7 +41,7 @@ Record saveWith(int completed, Keys more) {
 }
 
 GameTest::GameTest() {
-    for (const std::filesystem::path file : std::filesystem::directory_iterator(programFolder()))
+    for (const std::filesystem::path& file : std::filesystem::directory_iterator(programFolder()))
         if (file.extension() == moduleExtension && !file.stem().string().starts_with("Game"))
             create_symlink(file, shipped.path() / file.filename());
     for (int level = 1; level <= 10; ++level)
