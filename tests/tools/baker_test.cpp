@@ -154,3 +154,8 @@ TEST_F(BakerTest, TextIsMadeSmallerToFit) {
 
 } // namespace
 } // namespace pellorin
+
+/// These libraries keep their caches until the process ends.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\nleak:libgettextpo\n";
+}

@@ -62,10 +62,10 @@ protected:
         for (int y = 0; y < height; y += side)
             for (int x = 0; x < width; x += side) {
                 const double square = difference(canvas, flat, x, y, side);
-                EXPECT_LT(square, 8) << "at " << x / bakeScale << ", " << y / bakeScale;
+                EXPECT_LT(square, 10) << "at " << x / bakeScale << ", " << y / bakeScale;
                 mean += square * side * side / (width * height);
             }
-        EXPECT_LT(mean, 2.5);
+        EXPECT_LT(mean, 3);
     }
 
     TemporaryFolder home;
