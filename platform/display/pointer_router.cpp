@@ -1,7 +1,5 @@
 #include "platform/display/pointer_router.h"
 
-#include <ranges>
-
 namespace pellorin {
 namespace {
 
@@ -137,8 +135,8 @@ Clip* PointerRouter::pick(Clip& clip, Point position, const Matrix& parentToStag
         return nullptr;
 
     if (clip.childInputEnabled_)
-        for (const auto& child : clip.children() | std::views::reverse)
-            if (Clip* target = pick(*child, position, toStage))
+        for (auto child = clip.children().rbegin(); child != clip.children().rend(); ++child)
+            if (Clip* target = pick(**child, position, toStage))
                 return target;
     return takesTapAt(clip, position) ? &clip : nullptr;
 }

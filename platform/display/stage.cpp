@@ -26,6 +26,14 @@ bool advances(const Clip& clip) {
     return clip.isPlaying() && (!clip.art().loops || clip.isShown());
 }
 
+void collectFirstPictures(const ClipArt& art, std::vector<const Picture*>& pictures) {
+    if (const auto* picture = std::get_if<Picture>(&art.content))
+        pictures.push_back(picture);
+    for (const ClipArt& child : art.children)
+        if (child.existsOn(1))
+            collectFirstPictures(child, pictures);
+}
+
 bool startsCharacter(char byte) {
     return (byte & 0xC0) != 0x80;
 }
@@ -69,6 +77,12 @@ void Stage::retireClip(std::unique_ptr<Clip> clip) {
         retired->destroyChildren();
         std::default_delete<Clip>()(retired);
     }));
+}
+
+void Stage::expect(const ClipArt& drawing) const {
+    std::vector<const Picture*> pictures;
+    collectFirstPictures(drawing, pictures);
+    picturesExpected.emit(pictures);
 }
 
 // Events

@@ -42,6 +42,9 @@ public:
     /// module is retired after the clips that run its code have been removed.
     void retire(std::shared_ptr<void> thing);
 
+    /// Says that this drawing may be shown next, so that a backend can decode it ahead.
+    void expect(const ClipArt& drawing) const;
+
     // From a backend: each call is one event
 
     void pointerMoved(Point position);
@@ -74,6 +77,9 @@ public:
     Clip* targetAt(Point position) const;
     /// The box on the stage within which `clip` takes taps.
     Rect targetBounds(const Clip& clip) const;
+
+    /// What `expect` was told, as it first shows. The pictures are valid only during the signal.
+    Signal<const std::vector<const Picture*>&> picturesExpected;
 
 private:
     friend class Clip;

@@ -33,12 +33,14 @@ Stage& Driver::input() {
 
 void Driver::move(const Place& place) {
     const Point point = pointFor(place);
+    pointed.emit("move", point);
     input().pointerMoved(point);
     wait(glance);
 }
 
 void Driver::press(const Place& place) {
     const Point point = pointFor(place);
+    pointed.emit("down", point);
     input().pointerDown(point);
     wait(glance);
 }
@@ -46,6 +48,7 @@ void Driver::press(const Place& place) {
 void Driver::release() {
     if (game_->application.hasQuit)
         return; // It went with the press.
+    pointed.emit("up", game_->stage.pointerPosition());
     input().pointerUp(game_->stage.pointerPosition());
     wait(glance);
 }

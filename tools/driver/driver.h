@@ -38,6 +38,9 @@ public:
     /// Waits until `objection` has none.
     void expect(const std::function<std::string()>& objection);
 
+    /// Tells each pointer event that is sent: "move", "down" or "up", and where.
+    Signal<std::string_view, Point> pointed;
+
     /// The label of the root, and that of the running level; empty if there is none.
     std::string screen() const;
     std::string scene() const;

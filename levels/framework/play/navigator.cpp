@@ -1,5 +1,7 @@
 #include "levels/framework/play/navigator.h"
 
+#include "platform/display/stage.h"
+
 namespace pellorin {
 
 Navigator::Navigator(Clip& holder, Clip& hud, const LevelContext& level, Inventory& inventory,
@@ -44,6 +46,11 @@ void Navigator::followTap(std::string_view name) {
     if (!spot.silent)
         level_.sounds.playMove();
     goTo(spot.way.to);
+}
+
+void Navigator::anticipateTap(std::string_view name) const {
+    if (const SceneDesign* next = level_.design.scene(hotSpotNamed(name).way.to))
+        holder_.stage().expect(level_.design.art[next->label]);
 }
 
 HotSpot Navigator::hotSpotNamed(std::string_view name) const {

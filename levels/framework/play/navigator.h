@@ -18,6 +18,8 @@ public:
     /// Goes to where the game was left, or else to the first room.
     void resume();
     void followTap(std::string_view name);
+    /// The pointer has come to the thing: gets ready for where a tap on it would lead.
+    void anticipateTap(std::string_view name) const;
     /// Opens the item's inspection view, unless one is open.
     void inspect(const ItemDesign& item);
 

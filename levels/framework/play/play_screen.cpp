@@ -33,6 +33,9 @@ PlayScreen::PlayScreen(Stage& stage, const LevelContext& level, Action finished)
     keep(level.state.flagChanged.connect([this] { countTallies(); }));
     keep(strip_.pressed.connect([this](Item item) { use(item); }));
     keep(strip_.hovered.connect([this](const Clip* slot) { label_.showFor(slot); }));
+    keep(listen(Pointer::Over, [this](const PointerEvent& event) {
+        navigator_.anticipateTap(event.target.name());
+    }));
     keep(listen(Pointer::Click,
                 [this](const PointerEvent& event) { navigator_.followTap(event.target.name()); }));
 }

@@ -37,6 +37,7 @@ void Canvas::outline(const Rect& rect, Colour colour) {
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, colour.red, colour.green, colour.blue, colour.alpha);
     SDL_RenderDrawRectF(renderer, &edge);
+    parts_->painter.forgetOutput();
     SDL_RenderFlush(renderer);
 }
 

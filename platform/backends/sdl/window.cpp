@@ -20,7 +20,7 @@ T* orFail(T* made) {
 SDL_Window* openWindow() {
     SDL_Rect screen{0, 0, 1280, 768};
     SDL_GetDisplayUsableBounds(0, &screen);
-    const float scale = screen.w >= 1280 && screen.h >= 800 ? 1.5F : 1;
+    const float scale = screen.w >= 1280 && screen.h >= 800 ? 1.6F : 1;
     return SDL_CreateWindow("Pellorin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                             static_cast<int>(stageBounds.width * scale),
                             static_cast<int>(stageBounds.height * scale),
@@ -50,7 +50,9 @@ Window::Window(Stage& stage)
       renderer_(orFail(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC))),
       hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)),
       painter_(*renderer_),
-      idleWatch_(stage.scheduler(), idle) {
+      idleWatch_(stage.scheduler(), idle),
+      preparing_(stage.picturesExpected.connect(
+          [this](const auto& pictures) { painter_.prepare(pictures); })) {
     SDL_SetWindowMinimumSize(window_.get(), 400, 240);
 }
 
@@ -81,6 +83,8 @@ int Window::millisecondsToSleep() const {
 }
 
 void Window::show() {
+    if (exposed_)
+        painter_.forgetOutput();
     if (std::exchange(exposed_, false) || stage_.needsRedraw()) {
         painter_.paint(stage_.drawList());
         SDL_RenderPresent(renderer_.get());

@@ -45,6 +45,7 @@ private:
     Owned<SDL_Cursor, SDL_FreeCursor> hand_;
     Painter painter_;
     IdleWatch idleWatch_;
+    Handle preparing_;
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
     bool running_ = true;
     bool exposed_ = true;
