@@ -16,6 +16,8 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
 # A module is loaded from memory and has no folder of its own: it searches the program's.
 add_link_options(LINKER:--disable-new-dtags)
+# Each library costs time at launch, so a program gets only those that it calls.
+add_link_options(LINKER:--as-needed)
 
 # Tables name only the fields they need, and g++ 12 sees overlaps in std::string that are not there.
 add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers

@@ -2,8 +2,10 @@
 
 #include "platform/core/owned.h"
 
-#include <SDL_image.h>
+#include <SDL.h>
+#include <webp/decode.h>
 
+#include <bit>
 #include <cmath>
 
 namespace pellorin {
@@ -69,10 +71,24 @@ Bitmap Bitmap::from(SDL_Surface* surface, Point corner) {
     return bitmap;
 }
 
+// Straight into place and premultiplied: by way of a surface it takes two more copies of each
+// picture.
 Bitmap Bitmap::decode(const Picture& picture) {
-    SDL_RWops* bytes =
-        SDL_RWFromConstMem(picture.webp.data(), static_cast<int>(picture.webp.size()));
-    return from(Surface(IMG_Load_RW(bytes, 1)).get(), {picture.place.x, picture.place.y});
+    WebPDecoderConfig config;
+    WebPInitDecoderConfig(&config);
+    if (WebPGetFeatures(picture.webp.data(), picture.webp.size(), &config.input) != VP8_STATUS_OK)
+        return {};
+
+    Bitmap bitmap{
+        picture.place, config.input.width, config.input.height, {}, config.input.has_alpha == 0};
+    bitmap.pixels.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height);
+    config.output.colorspace = std::endian::native == std::endian::little ? MODE_bgrA : MODE_Argb;
+    config.output.is_external_memory = 1;
+    config.output.u.RGBA = {reinterpret_cast<std::uint8_t*>(bitmap.pixels.data()), bitmap.width * 4,
+                            bitmap.bytes()};
+    if (WebPDecode(picture.webp.data(), picture.webp.size(), &config) != VP8_STATUS_OK)
+        return {};
+    return bitmap;
 }
 
 Bitmap Bitmap::halo(const Glow& glow) const {
@@ -100,7 +116,7 @@ Bitmap Bitmap::halo(const Glow& glow) const {
     return result;
 }
 
-std::vector<std::uint32_t> Bitmap::resampled(int columns, int rows, const Matrix& toPlace) const {
+void Bitmap::resample(const Matrix& toPlace, SDL_Surface& image) const {
     const Matrix toSource = Matrix::translation({-0.5F, -0.5F}) *
                             Matrix::scaling(bakeScale, bakeScale) *
                             Matrix::translation({-place.x, -place.y}) * toPlace;
@@ -113,15 +129,14 @@ std::vector<std::uint32_t> Bitmap::resampled(int columns, int rows, const Matrix
     };
     const auto fixed = [](float value) { return std::llround(double{value} * 65536); };
 
-    std::vector<std::uint32_t> image(static_cast<std::size_t>(columns) * rows);
     const long long stepX = fixed(toSource.a);
     const long long stepY = fixed(toSource.b);
-    auto out = image.begin();
-    for (int row = 0; row < rows; ++row) {
+    for (int row = 0; row < image.h; ++row) {
+        auto* out = static_cast<std::uint32_t*>(image.pixels) + row * image.pitch / 4;
         const Point start = toSource.apply(Point{0.5F, static_cast<float>(row) + 0.5F});
         long long u = fixed(start.x);
         long long v = fixed(start.y);
-        for (int column = 0; column < columns; ++column, u += stepX, v += stepY) {
+        for (int column = 0; column < image.w; ++column, u += stepX, v += stepY) {
             const auto x = static_cast<int>(u >> 16);
             const auto y = static_cast<int>(v >> 16);
             const std::uint32_t across = u >> 8 & 255;
@@ -136,7 +151,6 @@ std::vector<std::uint32_t> Bitmap::resampled(int columns, int rows, const Matrix
             }
         }
     }
-    return image;
 }
 
 } // namespace pellorin

@@ -23,9 +23,9 @@ struct Bitmap {
     /// The glow of its shape, without the shape.
     Bitmap halo(const Glow& glow) const;
 
-    /// Samples a `columns` by `rows` image, in straight ARGB. `toPlace` maps a position in that
-    /// image to the coordinates of `place`.
-    std::vector<std::uint32_t> resampled(int columns, int rows, const Matrix& toPlace) const;
+    /// Fills a surface of straight ARGB. `toPlace` maps a position in it to the coordinates of
+    /// `place`.
+    void resample(const Matrix& toPlace, SDL_Surface& image) const;
 };
 
 } // namespace pellorin

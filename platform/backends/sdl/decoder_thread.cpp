@@ -1,14 +1,10 @@
 #include "platform/backends/sdl/decoder_thread.h"
 
-#include <SDL_image.h>
-
 namespace pellorin {
 
 void DecoderThread::prepare(const std::vector<const Picture*>& pictures) {
-    if (!thread_.joinable()) {
-        IMG_Init(IMG_INIT_WEBP); // Left to the first decoding, two threads might do it at once.
+    if (!thread_.joinable())
         thread_ = std::jthread([this](const std::stop_token& stop) { work(stop); });
-    }
 
     const std::scoped_lock lock(mutex_);
     coming_.clear();

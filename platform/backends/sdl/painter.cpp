@@ -157,8 +157,11 @@ Painter::Sprite Painter::spriteOf(const Bitmap& bitmap, const Matrix& toPixels) 
                    {}},
                   place,
                   opaque};
-    SDL_UpdateTexture(sprite.texture.get(), nullptr,
-                      bitmap.resampled(place.w, place.h, toPlace).data(), place.w * 4);
+    SDL_Surface* image = nullptr;
+    if (SDL_LockTextureToSurface(sprite.texture.get(), nullptr, &image) != 0)
+        return {};
+    bitmap.resample(toPlace, *image);
+    SDL_UnlockTexture(sprite.texture.get());
     return sprite;
 }
 
