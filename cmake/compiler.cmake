@@ -1,7 +1,7 @@
 # How everything is compiled, and where it lands.
 
 option(PELLORIN_WARNINGS_AS_ERRORS "Stop the build on a compiler warning" OFF)
-option(PELLORIN_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+option(PELLORIN_SANITIZE "Build with AddressSanitizer, UBSan and the fuzzers; needs clang" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -27,8 +27,9 @@ if(PELLORIN_WARNINGS_AS_ERRORS)
 endif()
 
 if(PELLORIN_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all)
-  add_link_options(-fsanitize=address,undefined)
+  add_compile_options(-O1 -gline-tables-only -fsanitize=address,undefined,fuzzer-no-link
+                      -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS)
+  add_link_options(-fsanitize=address,undefined,fuzzer-no-link)
 else()
   # A library or module can use only what its target links: this keeps the layers apart.
   add_link_options(LINKER:--no-undefined)

@@ -2,6 +2,7 @@
 
 #include "levels/framework/design/design_check.h"
 #include "shell/create_shell.h"
+#include "tests/hardening/random_play.h"
 #include "tests/levels/solution.h"
 #include "tools/common/temporary_folder.h"
 #include "tools/driver/lookout.h"
@@ -21,33 +22,6 @@ class Level : public testing::TestWithParam<int> {
 protected:
     std::vector<Move> solve(const std::function<void(Driver&)>& look = [](Driver&) {}) const {
         return recordSolution(PLAYTHROUGH, scratch.path(), look);
-    }
-
-    /// Taps and drags at the things on offer, and now and then at nothing, with pauses between.
-    static void playAtRandom(Driver& driver, Random& random) {
-        const Stage& stage = driver.game().stage;
-        const auto anywhere = [&] {
-            return Point{float(random.next() * 800), float(70 + random.next() * 410)};
-        };
-        const auto aTarget = [&] {
-            std::vector<const Clip*> targets = lookout::targets(stage);
-            std::erase_if(targets, [](const Clip* clip) { return clip->name() == "MainMeneumc"; });
-            return targets.empty()
-                       ? anywhere()
-                       : *lookout::reach(stage,
-                                         *targets[std::size_t(random.next() * targets.size())]);
-        };
-        for (int i = 0; i < 250 && driver.scene() != "cong"; ++i) {
-            const double choice = random.next();
-            if (choice < 0.6)
-                driver.tap(aTarget());
-            else if (choice < 0.85)
-                driver.drag(Point{750, float(80 + random.next() * 320)}, anywhere());
-            else if (choice < 0.87)
-                driver.background();
-            else
-                driver.wait(int(random.next() * 900) * 1ms);
-        }
     }
 
     TemporaryFolder scratch;
@@ -116,7 +90,8 @@ TEST_P(Level, CanBeFinishedAfterRandomPlay) {
         SCOPED_TRACE("from '" + start.command + "' in " + start.scene);
         Driver driver({.home = start.storedAfter}, createShell);
         resumeLevel(driver, LEVEL_NUMBER);
-        playAtRandom(driver, random);
+        for (int i = 0; i < 250 && driver.scene() != "cong"; ++i)
+            playAtRandom(driver, random, {"MainMeneumc"});
 
         driver.settle();
         const Clip* gameMc = lookout::shown(driver.game().stage, "gameMc");
