@@ -135,6 +135,7 @@ Clip* PointerRouter::pick(Clip& clip, Point position, const Matrix& parentToStag
         return nullptr;
 
     if (clip.childInputEnabled_)
+        // NOLINTNEXTLINE(modernize-loop-convert): clang 14 cannot compile std::views::reverse.
         for (auto child = clip.children().rbegin(); child != clip.children().rend(); ++child)
             if (Clip* target = pick(**child, position, toStage))
                 return target;

@@ -1,36 +1,48 @@
 #include "platform/backends/posix/curl_network.h"
 
+#include "platform/backends/posix/curl_library.h"
 #include "platform/core/owned.h"
 
-#include <curl/curl.h>
-
 namespace pellorin {
+namespace {
+
+void freeMulti(CURLM* multi) {
+    LIBCURL(curl_multi_cleanup)(multi);
+}
+
+void freeEasy(CURL* easy) {
+    LIBCURL(curl_easy_cleanup)(easy);
+}
+
+} // namespace
 
 struct CurlNetwork::Multi {
-    Owned<CURLM, curl_multi_cleanup> handle{curl_multi_init()};
+    Owned<CURLM, freeMulti> handle{LIBCURL(curl_multi_init)()};
 };
 
 struct CurlNetwork::Transfer {
     Transfer(CURLM* multi, Download download) : multi(multi), request(std::move(download)) {
-        CURL* curl = easy.get();
-        curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
-        curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR,
-                         request.url.starts_with("https:") ? "https" : "http,https");
-        curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-        curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
-        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(curl, CURLOPT_BUFFERSIZE, long{CURL_MAX_READ_SIZE});
-        curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE,
-                         static_cast<curl_off_t>(request.sizeLimit));
-        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Transfer::receive);
-        curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
-        curl_easy_setopt(curl, CURLOPT_PRIVATE, this);
-        if (curl_multi_add_handle(multi, curl) != CURLM_OK)
+        set(CURLOPT_URL, request.url.c_str());
+        set(CURLOPT_PROTOCOLS_STR, "http,https");
+        set(CURLOPT_REDIR_PROTOCOLS_STR,
+            request.url.starts_with("https:") ? "https" : "http,https");
+        set(CURLOPT_FOLLOWLOCATION, 1L);
+        set(CURLOPT_MAXREDIRS, 5L);
+        set(CURLOPT_FAILONERROR, 1L);
+        set(CURLOPT_NOSIGNAL, 1L);
+        set(CURLOPT_BUFFERSIZE, long{CURL_MAX_READ_SIZE});
+        set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.sizeLimit));
+        set(CURLOPT_WRITEFUNCTION, &Transfer::receive);
+        set(CURLOPT_WRITEDATA, this);
+        set(CURLOPT_PRIVATE, this);
+        if (LIBCURL(curl_multi_add_handle)(multi, easy.get()) != CURLM_OK)
             result = CURLE_FAILED_INIT;
     }
-    ~Transfer() { curl_multi_remove_handle(multi, easy.get()); }
+    ~Transfer() { LIBCURL(curl_multi_remove_handle)(multi, easy.get()); }
+
+    void set(CURLoption option, auto value) const {
+        LIBCURL(curl_easy_setopt)(easy.get(), option, value);
+    }
 
     static std::size_t receive(const char* data, std::size_t, std::size_t count, void* transfer) {
         Transfer& self = *static_cast<Transfer*>(transfer);
@@ -42,20 +54,20 @@ struct CurlNetwork::Transfer {
 
     std::size_t total() const {
         curl_off_t length = 0;
-        curl_easy_getinfo(easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+        LIBCURL(curl_easy_getinfo)(easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
         return std::max<curl_off_t>(length, 0);
     }
 
     /// To curl, a redirection that leads nowhere is no error.
     bool succeeded() const {
         long status = 0;
-        curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+        LIBCURL(curl_easy_getinfo)(easy.get(), CURLINFO_RESPONSE_CODE, &status);
         return result == CURLE_OK && status / 100 == 2;
     }
 
     CURLM* multi;
     Download request;
-    Owned<CURL, curl_easy_cleanup> easy{curl_easy_init()};
+    Owned<CURL, freeEasy> easy{LIBCURL(curl_easy_init)()};
     Bytes body;
     std::size_t reported = 0;
     std::optional<CURLcode> result;
@@ -66,6 +78,8 @@ CurlNetwork::CurlNetwork(Scheduler& scheduler) : scheduler_(scheduler) {}
 CurlNetwork::~CurlNetwork() = default;
 
 Handle CurlNetwork::download(Download request) {
+    if (curlLibrary() == nullptr)
+        return scheduler_.after(0ms, [done = std::move(request.done)] { done(std::nullopt); });
     if (!multi_)
         multi_ = std::make_unique<Multi>();
     if (!stepping_)
@@ -76,16 +90,17 @@ Handle CurlNetwork::download(Download request) {
 }
 
 void CurlNetwork::waitForActivity(Duration limit) {
+    const int milliseconds = static_cast<int>(limit / 1ms);
     if (isBusy())
-        curl_multi_poll(multi_->handle.get(), nullptr, 0, static_cast<int>(limit / 1ms), nullptr);
+        LIBCURL(curl_multi_poll)(multi_->handle.get(), nullptr, 0, milliseconds, nullptr);
 }
 
 void CurlNetwork::step() {
     int ignored = 0;
-    curl_multi_perform(multi_->handle.get(), &ignored);
-    while (const CURLMsg* message = curl_multi_info_read(multi_->handle.get(), &ignored)) {
+    LIBCURL(curl_multi_perform)(multi_->handle.get(), &ignored);
+    while (const CURLMsg* message = LIBCURL(curl_multi_info_read)(multi_->handle.get(), &ignored)) {
         Transfer* transfer = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+        LIBCURL(curl_easy_getinfo)(message->easy_handle, CURLINFO_PRIVATE, &transfer);
         transfer->result = message->data.result;
     }
 
