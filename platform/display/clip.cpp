@@ -35,7 +35,7 @@ Clip::Clip(Stage& stage, std::string name) : Clip(stage, noArt, std::move(name))
 Clip::Clip(Stage& stage, const ClipArt& art, std::string name)
     : stage_(stage),
       art_(art),
-      name_(name.empty() ? art.name : std::move(name)),
+      name_(name.empty() ? std::string(art.name) : std::move(name)),
       self_(std::make_shared<Clip*>(this)),
       placed_(art.children.size()),
       playing_(art.loops),

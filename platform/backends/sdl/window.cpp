@@ -24,7 +24,7 @@ SDL_Window* openWindow() {
     return SDL_CreateWindow("Pellorin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                             static_cast<int>(stageBounds.width * scale),
                             static_cast<int>(stageBounds.height * scale),
-                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                            SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
 } // namespace
@@ -54,6 +54,7 @@ Window::Window(Stage& stage)
       preparing_(stage.picturesExpected.connect(
           [this](const auto& pictures) { painter_.prepare(pictures); })) {
     SDL_SetWindowMinimumSize(window_.get(), 400, 240);
+    SDL_ShowWindow(window_.get()); // Only now: making the renderer may make the window anew.
 }
 
 void Window::run() {
