@@ -11,7 +11,7 @@ constexpr int tileSide = 16;
 struct Tile {
     int row, column;
 
-    auto operator<=>(const Tile&) const = default;
+    auto operator<=>(const Tile&) const = default; // NOLINT(modernize-use-nullptr)
 };
 
 PixelBox within(const PixelBox& a, const PixelBox& b) {

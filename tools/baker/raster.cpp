@@ -6,6 +6,7 @@
 #include <librsvg/rsvg.h>
 #include <webp/encode.h>
 
+#include <cmath>
 #include <stdexcept>
 
 namespace pellorin::baker {
@@ -92,7 +93,7 @@ void Raster::relight(const Raster& light, Blend blend) {
                 const float plain = float(under.*channel) / under.alpha;
                 const float full = blended(blend, plain, float(over.*channel) / over.alpha);
                 const float mixed = plain + (full - plain) * over.alpha / 255;
-                under.*channel = static_cast<std::uint8_t>(mixed * under.alpha + 0.5F);
+                under.*channel = static_cast<std::uint8_t>(std::lround(mixed * under.alpha));
             }
         }
 }
