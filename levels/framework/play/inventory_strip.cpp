@@ -16,7 +16,8 @@ constexpr Duration popInTime = 200ms;
 } // namespace
 
 InventoryStrip::InventoryStrip(Clip& hud, const LevelDesign& design, Inventory& inventory)
-    : inventory_(inventory),
+    : design_(design),
+      inventory_(inventory),
       container_(
           hud.child("mcContent.strip").add(std::make_unique<Clip>(hud.stage(), "mcContainer"))),
       scrollBar_(hud.child("mcScrollbar"), [this](float position) { scrollTo(position); }) {
@@ -43,13 +44,18 @@ void InventoryStrip::addSlot(const ClipArt& items) {
     slot.keep(slot.listen(Pointer::Over, [this, &slot](const auto&) { hovered.emit(&slot); }));
     slot.keep(slot.listen(Pointer::Out, [this](const auto&) { hovered.emit(nullptr); }));
     slots_.push_back(&slot);
+
+    badges_.push_back(&container_.add(frameworkArt()["opens_badge"]));
+    badges_.back()->setPosition(place);
 }
 
 void InventoryStrip::showInventory() {
     const auto& entries = inventory_.entries();
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         const bool held = i < entries.size();
-        slots_[i]->setVisible(held && entries[i].whereabouts == Inventory::Whereabouts::InSlot);
+        const bool shown = held && entries[i].whereabouts == Inventory::Whereabouts::InSlot;
+        slots_[i]->setVisible(shown);
+        badges_[i]->setVisible(shown && !design_.item(entries[i].item)->view.empty());
         if (held)
             slots_[i]->gotoAndStop(entries[i].item);
     }

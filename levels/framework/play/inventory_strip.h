@@ -35,6 +35,7 @@ private:
     Point home(std::size_t index) const { return firstHome_ + pitch_ * static_cast<float>(index); }
     float topRow() const { return scrollBar_.position() * hiddenRows_; }
 
+    const LevelDesign& design_;
     Inventory& inventory_;
     Clip& container_;
     Point firstHome_;
@@ -43,6 +44,7 @@ private:
     float hiddenRows_ = 0;
     ScrollBar scrollBar_;
     std::vector<Clip*> slots_;
+    std::vector<Clip*> badges_; ///< One over each slot: its item opens with a tap.
     std::size_t shownCount_ = 0;
     Handle drag_;
 };
