@@ -165,6 +165,9 @@ void finishLevel(Driver& driver, std::span<const Move> solution) {
                 for (const std::string& command :
                      withAnyItem ? variantsOf(move, driver) : std::vector{move.command})
                     attempt(driver, command);
+    // A game that was stored in the close-up of its open door ends on stepping back.
+    if (driver.scene() != "cong")
+        attempt(driver, "tap downbtn");
 }
 
 std::vector<std::string> waysOut(Driver& driver) {

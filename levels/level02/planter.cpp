@@ -1,0 +1,51 @@
+#include "levels/level02/planter.h"
+
+#include "levels/framework/puzzles/triggers.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace pellorin::level02 {
+namespace {
+
+constexpr int buttonCount = 3;
+constexpr int tulipFrame = 3;
+
+struct Indicator {
+    std::string_view clip;
+    int button;
+};
+constexpr Indicator indicators[]{{"s1", 1}, {"s2", 2}, {"s3", 3}, {"s4", 3}};
+
+void press(const Clip& planter, int button) {
+    for (const Indicator& indicator : indicators)
+        if (Clip& clip = planter.child(indicator.clip); indicator.button == button)
+            clip.gotoAndStop(clip.currentFrame() % clip.frameCount() + 1);
+}
+
+bool isInBloom(const Clip& planter) {
+    return std::ranges::all_of(indicators, [&planter](const Indicator& indicator) {
+        return planter.child(indicator.clip).currentFrame() == tulipFrame;
+    });
+}
+
+} // namespace
+
+Handle armPlanter(Scene& scene, Clip& planter, Solved solved) {
+    // They have the names of the sockets before them, which are shown filled.
+    for (const Indicator& indicator : indicators)
+        planter.child(indicator.clip).gotoAndStop(1);
+
+    std::vector<Handle> taps;
+    for (int button = 1; button <= buttonCount; ++button)
+        taps.push_back(whileTappable(planter.child(fmt::format("n{}", button)),
+                                     [&scene, &planter, solved, button] {
+                                         press(planter, button);
+                                         if (isInBloom(planter))
+                                             solved(scene.settings().solveDelay);
+                                     }));
+    return together(std::move(taps));
+}
+
+} // namespace pellorin::level02
