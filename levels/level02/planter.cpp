@@ -37,14 +37,15 @@ Handle armPlanter(Scene& scene, Clip& planter, Solved solved) {
     for (const Indicator& indicator : indicators)
         planter.child(indicator.clip).gotoAndStop(1);
 
+    const auto tap = [&scene, &planter, solved = std::move(solved)](int button) {
+        press(planter, button);
+        if (isInBloom(planter))
+            solved(scene.settings().solveDelay);
+    };
     std::vector<Handle> taps;
     for (int button = 1; button <= buttonCount; ++button)
         taps.push_back(whileTappable(planter.child(fmt::format("n{}", button)),
-                                     [&scene, &planter, solved, button] {
-                                         press(planter, button);
-                                         if (isInBloom(planter))
-                                             solved(scene.settings().solveDelay);
-                                     }));
+                                     [tap, button] { tap(button); }));
     return together(std::move(taps));
 }
 

@@ -85,6 +85,7 @@ private:
 Handle armTileBoard(Scene& scene, Clip& board, Solved solved) {
     const auto tiles = std::make_shared<TileBoard>(scene, board, std::move(solved));
     std::vector<Handle> taps;
+    taps.reserve(tileCount);
     for (int tile = 0; tile < tileCount; ++tile)
         taps.push_back(whileTappable(tileOf(board, tile), [tiles, tile] { tiles->tap(tile); }));
     return together(std::move(taps));
