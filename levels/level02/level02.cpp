@@ -11,18 +11,6 @@
 namespace pellorin::level02 {
 namespace {
 
-/// The second hint beside the sliding door. It appears only on entering, so that it does not take
-/// the place of the safe's hint under the player's finger.
-void setUpRemoteHint(Scene& scene) {
-    Clip& hint = scene.child("hint30");
-    hint.setVisible(scene.state().holds("puzzlesolved5 !remote_hit"));
-    hint.onClick([&hint] { hint.gotoAndStop(hint.currentFrame() % hint.frameCount() + 1); });
-    hint.keep(scene.state().flagChanged.connect([&scene, &hint] {
-        if (scene.state().isSet("remote_hit"))
-            hint.hide();
-    }));
-}
-
 // clang-format off
 
 const std::vector<ItemDesign> items{
@@ -36,11 +24,6 @@ const std::vector<ItemDesign> items{
     {.item = BarClue, .taken = "barclue", .view = "iner3", .usedUpWhen = "puzzlesolved6"},
     {.item = Mobile,  .taken = "mobile",  .view = "iner4", .usedUpWhen = "deadmobile"},
 };
-
-Puzzle dialLock(std::vector<int> answer, Condition clues, Flag opened, std::vector<Offer> inside) {
-    return {"lock", {{.by = Dials{.answer = std::move(answer), .needs = clues}, .sets = opened,
-                      .offers = std::move(inside)}}};
-}
 
 Puzzle target(std::string_view clip, Item item, Flag used) {
     return {clip, {{.by = Drop{{item}}, .sets = used}}};
@@ -110,16 +93,17 @@ const Puzzle wallet{"wallet", {{.by = Tap{}, .sets = "puzzlesolved14", .offers =
 
 const std::vector<SceneDesign> scenes{
     {.label = "main1"},
-    {.label = "zoom1",  .back = "main1", .hint = {7, "!screwdriver_hit"}, .puzzles = {robot}},
-    {.label = "zoom2",  .back = "main1", .hint = {25, "screwdriver_hit !puzzlesolved2"}, .puzzles = {safe}},
-    {.label = "zoom3",  .back = "main1", .hint = {1, "!scissor_hit"}, .puzzles = {poster}},
-    {.label = "zoom4",  .back = "main1", .hint = {8, "scissor_hit !puzzlesolved15"}, .puzzles = {console}},
-    {.label = "zoom5",  .back = "main1", .hint = {2, "!puzzlesolved16"}, .puzzles = {planter}},
+    {.label = "zoom1",  .back = "main1", .hints = {{7, "!screwdriver_hit"}}, .puzzles = {robot}},
+    {.label = "zoom2",  .back = "main1", .hints = {{25, "screwdriver_hit !puzzlesolved2"}}, .puzzles = {safe}},
+    {.label = "zoom3",  .back = "main1", .hints = {{1, "!scissor_hit"}}, .puzzles = {poster}},
+    {.label = "zoom4",  .back = "main1", .hints = {{8, "scissor_hit !puzzlesolved15"}}, .puzzles = {console}},
+    {.label = "zoom5",  .back = "main1", .hints = {{2, "!puzzlesolved16"}}, .puzzles = {planter}},
     {.label = "zoom6",  .back = "main1", .puzzles = {safe}},
     // The mobile shows only once the safe is open.
-    {.label = "zoom7",  .back = "main1", .hint = {26, "magnifier_hit !puzzlesolved5"}, .pickUps = {Mobile},
-     .puzzles = {giftSafe, slidingDoor}, .script = setUpRemoteHint},
-    {.label = "zoom20", .back = "main1", .hint = {13, "puzzlesolved17 !puzzlesolved11"}, .puzzles = {hifi}},
+    {.label = "zoom7",  .back = "main1",
+     .hints = {{26, "magnifier_hit !puzzlesolved5"}, {30, "puzzlesolved5 !remote_hit", Hint::Refresh::OnlyToHide}},
+     .pickUps = {Mobile}, .puzzles = {giftSafe, slidingDoor}},
+    {.label = "zoom20", .back = "main1", .hints = {{13, "puzzlesolved17 !puzzlesolved11"}}, .puzzles = {hifi}},
     {.label = "zoom23", .back = "main1", .puzzles = {hifiBay}},
     {.label = "zoom53", .back = "main1"},
     {.label = "zoom54", .back = "main1", .pickUps = {GiftBox}},
@@ -137,10 +121,10 @@ const std::vector<SceneDesign> scenes{
 
     {.label = "main2",  .back = "main1"},
     {.label = "zoom8",  .back = "main2", .puzzles = {printer}},
-    {.label = "zoom10", .back = "main2", .hint = {9, "cluepaper_hit !puzzlesolved6"}, .puzzles = {printer}},
-    {.label = "zoom11", .back = "main2", .hint = {27, "!shapeclue_hit"}, .puzzles = {computer}},
-    {.label = "zoom12", .back = "main2", .hint = {10, "shapeclue_hit !puzzlesolved7"}, .puzzles = {toolbox}},
-    {.label = "zoom13", .back = "main2", .hint = {3, "!wire_hit"}, .puzzles = {oscilloscope}},
+    {.label = "zoom10", .back = "main2", .hints = {{9, "cluepaper_hit !puzzlesolved6"}}, .puzzles = {printer}},
+    {.label = "zoom11", .back = "main2", .hints = {{27, "!shapeclue_hit"}}, .puzzles = {computer}},
+    {.label = "zoom12", .back = "main2", .hints = {{10, "shapeclue_hit !puzzlesolved7"}}, .puzzles = {toolbox}},
+    {.label = "zoom13", .back = "main2", .hints = {{3, "!wire_hit"}}, .puzzles = {oscilloscope}},
     {.label = "zoom24", .back = "main2"},
     {.label = "zoom52", .back = "main2", .puzzles = {toolbox}},
     {.label = "zoom25", .back = "zoom24", .pickUps = {CluePaper}},
@@ -153,11 +137,11 @@ const std::vector<SceneDesign> scenes{
 
     {.label = "main3",  .back = "main2", .puzzles = {wayOut}},
     {.label = "zoom9",  .back = "main3", .puzzles = {radio}},
-    {.label = "zoom14", .back = "main3", .hint = {11, "wire_hit !puzzlesolved8"}, .puzzles = {radio}},
-    {.label = "zoom16", .back = "main3", .hint = {4, "!mobile_hit"}, .puzzles = {chargingStand}},
+    {.label = "zoom14", .back = "main3", .hints = {{11, "wire_hit !puzzlesolved8"}}, .puzzles = {radio}},
+    {.label = "zoom16", .back = "main3", .hints = {{4, "!mobile_hit"}}, .puzzles = {chargingStand}},
     {.label = "zoom17", .back = "main3", .script = setUpSlideShow},
-    {.label = "zoom18", .back = "main3", .hint = {28, "mobile_hit puzzlesolved18 !puzzlesolved9"}, .puzzles = {keySafe}},
-    {.label = "zoom19", .back = "main3", .hint = {12, "!goldkey_hit"}, .puzzles = {frontDoor}},
+    {.label = "zoom18", .back = "main3", .hints = {{28, "mobile_hit puzzlesolved18 !puzzlesolved9"}}, .puzzles = {keySafe}},
+    {.label = "zoom19", .back = "main3", .hints = {{12, "!goldkey_hit"}}, .puzzles = {frontDoor}},
     {.label = "zoom22", .back = "main3", .puzzles = {keySafe}},
     {.label = "zoom35", .back = "main3", .sets = "puzzlesolved13"},
     {.label = "zoom26", .back = "main3"},
@@ -174,8 +158,8 @@ const std::vector<SceneDesign> scenes{
     {.label = "zoom29", .back = "zoom28"},
 
     {.label = "iner1", .sets = "puzzlesolved17"},
-    {.label = "iner2", .hint = {5, "!magnifier_hit"}, .puzzles = {present}},
-    {.label = "iner3", .hint = {6, "!cluepaper_hit"}, .puzzles = {chart}},
+    {.label = "iner2", .hints = {{5, "!magnifier_hit"}}, .puzzles = {present}},
+    {.label = "iner3", .hints = {{6, "!cluepaper_hit"}}, .puzzles = {chart}},
     {.label = "iner4", .puzzles = {wallet}},
 };
 

@@ -1,5 +1,6 @@
 #include "levels/level02/planter.h"
 
+#include "levels/framework/puzzles/dials.h"
 #include "levels/framework/puzzles/triggers.h"
 
 #include <fmt/format.h>
@@ -20,8 +21,8 @@ constexpr Indicator indicators[]{{"s1", 1}, {"s2", 2}, {"s3", 3}, {"s4", 3}};
 
 void press(const Clip& planter, int button) {
     for (const Indicator& indicator : indicators)
-        if (Clip& clip = planter.child(indicator.clip); indicator.button == button)
-            clip.gotoAndStop(clip.currentFrame() % clip.frameCount() + 1);
+        if (indicator.button == button)
+            turnDial(planter.child(indicator.clip), /*wraps=*/true);
 }
 
 bool isInBloom(const Clip& planter) {

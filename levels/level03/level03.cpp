@@ -32,18 +32,14 @@ const std::vector<ItemDesign> items{
     {.item = BeatNote,  .taken = "cluepaper_taken3",     .view = "iner6", .usedUpWhen = "puzzlesolved2"},
 };
 
-Puzzle dialLock(std::vector<int> answer, Condition clues, Flag opened, Item inside) {
-    return {"lock", {{.by = Dials{.answer = std::move(answer), .needs = clues}, .sets = opened, .offers = {inside}}}};
-}
-
 // The bedroom
 
 const Puzzle targetBox{"box", {{
     .by = Sockets{{{"i1", "arrow_hit1", {Arrow1}}, {"i2", "arrow_hit2", {Arrow2}}, {"i3", "arrow_hit3", {Arrow3}}}},
     .sets = "arrowhitsolved", .reveals = "Clue1_Saw"}}};
 
-const Puzzle toyChest = dialLock({3, 4, 1, 2}, "", "num2_Corrected", PadNote);
-const Puzzle hourCabinet = dialLock({3, 1, 2}, "Clue4_Saw", "num4_Corrected", Scale);
+const Puzzle toyChest = dialLock({3, 4, 1, 2}, "", "num2_Corrected", {PadNote});
+const Puzzle hourCabinet = dialLock({3, 1, 2}, "Clue4_Saw", "num4_Corrected", {Scale});
 
 const Puzzle robot{"panel", {{
     .by = Presses{.buttonCount = 4, .answer = {1, 1, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 4}, .armedBy = "Clue8_Saw"},
@@ -57,10 +53,10 @@ const Puzzle wayOut{"exit", {{.by = Arrival{"key_hit2"}, .then = [](Scene& scene
 
 // The music room
 
-const Puzzle archersCupboard = dialLock({8, 9, 8}, "Clue1_Saw", "num1_Corrected", PhoneNote);
-const Puzzle amplifier = dialLock({6, 1, 5, 8}, "Clue3_Saw", "num3_Corrected", Clock);
-const Puzzle sportsTrunk = dialLock({8, 6, 3}, "Clue5_Saw Clue6_Saw Clue7_Saw", "num5_Corrected", Stick1);
-const Puzzle trumpetCase = dialLock({2, 3, 4, 5}, "Clue9_Saw", "num6_Corrected", LockerKey);
+const Puzzle archersCupboard = dialLock({8, 9, 8}, "Clue1_Saw", "num1_Corrected", {PhoneNote});
+const Puzzle amplifier = dialLock({6, 1, 5, 8}, "Clue3_Saw", "num3_Corrected", {Clock});
+const Puzzle sportsTrunk = dialLock({8, 6, 3}, "Clue5_Saw Clue6_Saw Clue7_Saw", "num5_Corrected", {Stick1});
+const Puzzle trumpetCase = dialLock({2, 3, 4, 5}, "Clue9_Saw", "num6_Corrected", {LockerKey});
 
 const Puzzle beatBox{"panel", {{
     .by = Presses{.buttonCount = 9, .answer = {1, 2, 3, 5, 7, 8, 9}, .armedBy = "Clue2_Saw"},
@@ -93,37 +89,37 @@ const std::vector<SceneDesign> scenes{
     {.label = "main1", .puzzles = {wayOut}},
     {.label = "zoom1",  .back = "main1", .pickUps = {Arrow1}},
     {.label = "zoom3",  .back = "main1", .pickUps = {Arrow3}},
-    {.label = "zoom4",  .back = "main1", .hint = {7, "!arrowhitsolved", AtRest}, .puzzles = {targetBox}},
-    {.label = "zoom6",  .back = "main1", .hint = {6, "!num2_Corrected", AtRest}, .puzzles = {toyChest}},
+    {.label = "zoom4",  .back = "main1", .hints = {{7, "!arrowhitsolved", AtRest}}, .puzzles = {targetBox}},
+    {.label = "zoom6",  .back = "main1", .hints = {{6, "!num2_Corrected", AtRest}}, .puzzles = {toyChest}},
     {.label = "zoom9",  .back = "main1", .pickUps = {Football}},
-    {.label = "zoom11", .back = "main1", .hint = {1, "Clue4_Saw !num4_Corrected", AtRest}, .puzzles = {hourCabinet}},
+    {.label = "zoom11", .back = "main1", .hints = {{1, "Clue4_Saw !num4_Corrected", AtRest}}, .puzzles = {hourCabinet}},
     {.label = "zoom13", .back = "main1", .pickUps = {Battery1}},
-    {.label = "zoom18", .back = "main1", .hint = {13, "Clue8_Saw !puzzlesolved2"}, .puzzles = {robot}},
+    {.label = "zoom18", .back = "main1", .hints = {{13, "Clue8_Saw !puzzlesolved2"}}, .puzzles = {robot}},
     {.label = "zoom20", .back = "main1", .puzzles = {locker}},
     {.label = "zoom23", .back = "main1", .puzzles = {doorLock}},
 
     {.label = "main2",  .back = "main1"},
     {.label = "zoom2",  .back = "main2", .pickUps = {Stick2}},
-    {.label = "zoom5",  .back = "main2", .hint = {8, "arrowhitsolved !num1_Corrected", AtRest},
+    {.label = "zoom5",  .back = "main2", .hints = {{8, "arrowhitsolved !num1_Corrected", AtRest}},
      .puzzles = {archersCupboard}},
-    {.label = "zoom7",  .back = "main2", .hint = {9, "Clue2_Saw !puzzlesolved1", AtRest}, .puzzles = {beatBox}},
-    {.label = "zoom8",  .back = "main2", .hint = {10, "Clue3_Saw !num3_Corrected", AtRest}, .puzzles = {amplifier}},
+    {.label = "zoom7",  .back = "main2", .hints = {{9, "Clue2_Saw !puzzlesolved1", AtRest}}, .puzzles = {beatBox}},
+    {.label = "zoom8",  .back = "main2", .hints = {{10, "Clue3_Saw !num3_Corrected", AtRest}}, .puzzles = {amplifier}},
     {.label = "zoom10", .back = "main2", .pickUps = {TennisBall}},
     {.label = "zoom12", .back = "main2", .pickUps = {Arrow2}},
     {.label = "zoom14", .back = "main2", .pickUps = {Battery2}},
-    {.label = "zoom15", .back = "main2", .hint = {12, "Clue5_Saw Clue6_Saw Clue7_Saw !num5_Corrected", AtRest},
+    {.label = "zoom15", .back = "main2", .hints = {{12, "Clue5_Saw Clue6_Saw Clue7_Saw !num5_Corrected", AtRest}},
      .puzzles = {sportsTrunk}},
     {.label = "zoom16", .back = "main2", .pickUps = {Basketball}},
-    {.label = "zoom17", .back = "main2", .hint = {5, "!stickhitsolved", AtRest}, .puzzles = {drums}},
-    {.label = "zoom19", .back = "main2", .hint = {14, "puzzlesolved2 !num6_Corrected", AtRest}, .puzzles = {trumpetCase}},
-    {.label = "zoom21", .back = "main2", .hint = {2, "!knife_hit1", AtRest}, .puzzles = {pillow}},
-    {.label = "zoom22", .back = "main2", .hint = {15, "!balls_hit1", Never}, .puzzles = {marbleCabinet}},
+    {.label = "zoom17", .back = "main2", .hints = {{5, "!stickhitsolved", AtRest}}, .puzzles = {drums}},
+    {.label = "zoom19", .back = "main2", .hints = {{14, "puzzlesolved2 !num6_Corrected", AtRest}}, .puzzles = {trumpetCase}},
+    {.label = "zoom21", .back = "main2", .hints = {{2, "!knife_hit1", AtRest}}, .puzzles = {pillow}},
+    {.label = "zoom22", .back = "main2", .hints = {{15, "!balls_hit1", Never}}, .puzzles = {marbleCabinet}},
 
     {.label = "iner1", .sets = "Clue10_Saw"},
     {.label = "iner2", .sets = "Clue2_Saw"},
-    {.label = "iner3", .hint = {11, "Clue10_Saw !num_Typed"}, .puzzles = {phone}},
-    {.label = "iner4", .hint = {3, "!batteryhitsolved", AtRest}, .puzzles = {alarmClock}},
-    {.label = "iner5", .hint = {4, "!ball_hit1 !ball_hit2 !ball_hit3", Never}, .script = setUpScale},
+    {.label = "iner3", .hints = {{11, "Clue10_Saw !num_Typed"}}, .puzzles = {phone}},
+    {.label = "iner4", .hints = {{3, "!batteryhitsolved", AtRest}}, .puzzles = {alarmClock}},
+    {.label = "iner5", .hints = {{4, "!ball_hit1 !ball_hit2 !ball_hit3", Never}}, .script = setUpScale},
     {.label = "iner6", .sets = "Clue8_Saw"},
 };
 

@@ -54,10 +54,11 @@ private:
         checkDrawing(*art);
         leadsTo(scene.back);
         flagsSet_.insert(scene.sets);
-        reads(scene.hint.shownWhile);
-        if (scene.hint.number != 0)
-            if (const ClipArt* hint = part(*art, fmt::format("hint{}", scene.hint.number)))
-                hasFrame(*hint, 2);
+        for (const Hint& hint : scene.hints) {
+            reads(hint.shownWhile);
+            if (const ClipArt* clip = part(*art, hint.clipName()))
+                hasFrame(*clip, 2);
+        }
         for (const Offer& offer : scene.pickUps)
             check(offer, *art);
         for (const Puzzle& puzzle : scene.puzzles)

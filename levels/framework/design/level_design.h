@@ -44,12 +44,15 @@ struct ItemDesign {
 };
 
 struct Hint {
-    /// When the condition is looked at again during a visit.
-    enum class Refresh { AtOnce, AtRest, Never };
+    /// When the condition is looked at again during a visit. With `OnlyToHide` the hint goes at
+    /// once, but appears only on entering.
+    enum class Refresh { AtOnce, AtRest, OnlyToHide, Never };
 
-    int number = 0; ///< Of its clip `hint<K>`; 0 if the scene has no hint.
+    int number; ///< Of its clip `hint<K>`.
     Condition shownWhile;
     Refresh refresh = Refresh::AtOnce;
+
+    std::string clipName() const { return "hint" + std::to_string(number); }
 };
 
 /// A room, a close-up or an inspection view, drawn in the file named after its label.
@@ -57,7 +60,7 @@ struct SceneDesign {
     std::string_view label;
     std::string_view back; ///< Where `downbtn` leads; empty if there is no way back.
     Flag sets;             ///< Set by looking at the scene.
-    Hint hint;
+    std::vector<Hint> hints;
     std::vector<Offer> pickUps;
     std::vector<Puzzle> puzzles;
     /// Sets up whatever the shared kinds cannot say, on every visit.

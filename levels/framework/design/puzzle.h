@@ -120,4 +120,13 @@ struct Puzzle {
     std::vector<Step> steps;
 };
 
+/// The usual dial lock: a clip named "lock" that opens in one step, once the `clues` hold.
+inline Puzzle dialLock(std::vector<int> answer, Condition clues, Flag opened,
+                       std::vector<Offer> inside) {
+    return {"lock",
+            {{.by = Dials{.answer = std::move(answer), .needs = clues},
+              .sets = opened,
+              .offers = std::move(inside)}}};
+}
+
 } // namespace pellorin

@@ -2,8 +2,6 @@
 
 #include "levels/framework/puzzles/machine.h"
 
-#include <fmt/format.h>
-
 namespace pellorin {
 namespace {
 
@@ -38,22 +36,24 @@ void Scene::enter() {
             machines_.emplace_back(std::make_unique<Machine>(*this, puzzle))->enter();
     if (design_.script != nullptr && !isRemoved())
         design_.script(*this);
-    if (design_.hint.number != 0)
-        setUpHint();
+    for (const Hint& hint : design_.hints)
+        setUpHint(hint);
 }
 
-void Scene::setUpHint() {
-    Clip& hint = child(fmt::format("hint{}", design_.hint.number));
-    hint_ = hint;
-    hint.onClick([&hint] { hint.gotoAndStop(hint.currentFrame() == Closed ? Open : Closed); });
-    refreshHint();
-    if (design_.hint.refresh == Hint::Refresh::AtOnce)
-        keep(state().flagChanged.connect([this] { refreshHint(); }));
+void Scene::setUpHint(const Hint& hint) {
+    Clip& clip = child(hint.clipName());
+    clip.onClick([&clip] { clip.gotoAndStop(clip.currentFrame() == Closed ? Open : Closed); });
+    refreshHint(hint);
+    keep(state().flagChanged.connect([this, &hint] {
+        if (hint.refresh == Hint::Refresh::AtOnce ||
+            (hint.refresh == Hint::Refresh::OnlyToHide && !state().holds(hint.shownWhile)))
+            refreshHint(hint);
+    }));
 }
 
-void Scene::refreshHint() {
-    if (hint_)
-        hint_->setVisible(state().holds(design_.hint.shownWhile));
+void Scene::refreshHint(const Hint& hint) {
+    if (Clip* clip = find(hint.clipName()))
+        clip->setVisible(state().holds(hint.shownWhile));
 }
 
 void Scene::offer(Clip& clip, const Offer& offer) {
@@ -92,8 +92,8 @@ void Scene::drop(Item item, Rect bounds) {
 }
 
 void Scene::animate(Clip& clip, const Animation& animation) {
-    if (hint_)
-        hint_->gotoAndStop(Closed); // It would hide what happens.
+    for (const Hint& hint : design_.hints)
+        child(hint.clipName()).gotoAndStop(Closed); // It would hide what happens.
 
     const int rest = animation.rest == Step::lastFrame ? clip.frameCount() : animation.rest;
     const Action unlock = animation.locksInput ? level_.inputLock.holdFor(clip) : [] {};
@@ -102,8 +102,9 @@ void Scene::animate(Clip& clip, const Animation& animation) {
         clip.gotoAndStop(rest);
         unlock();
         inventory_.putBack(Inventory::Whereabouts::Lent);
-        if (design_.hint.refresh == Hint::Refresh::AtRest)
-            refreshHint();
+        for (const Hint& hint : design_.hints)
+            if (hint.refresh == Hint::Refresh::AtRest)
+                refreshHint(hint);
         if (done)
             done();
     };

@@ -45,14 +45,13 @@ private:
         bool taken = false;
     };
 
-    void setUpHint();
-    void refreshHint();
+    void setUpHint(const Hint& hint);
+    void refreshHint(const Hint& hint);
 
     const SceneDesign& design_;
     const LevelContext& level_;
     Inventory& inventory_;
     Play& play_;
-    ClipRef hint_;
     Signal<DropAttempt&> dropped_;
     std::vector<std::unique_ptr<Machine>> machines_;
 };

@@ -11,11 +11,6 @@ std::string dialName(const Scene& scene, std::size_t index) {
     return fmt::format("{}{}", scene.settings().dialPrefix, index + 1);
 }
 
-void turn(Clip& dial, bool wraps) {
-    const bool atEnd = dial.currentFrame() == dial.frameCount();
-    dial.gotoAndStop(atEnd && wraps ? 1 : dial.currentFrame() + 1);
-}
-
 bool showsAnswer(const Dials& dials, const Scene& scene, const Clip& lock) {
     for (std::size_t i = 0; i < dials.answer.size(); ++i)
         if (lock.child(dialName(scene, i)).currentFrame() != dials.answer[i])
@@ -25,6 +20,11 @@ bool showsAnswer(const Dials& dials, const Scene& scene, const Clip& lock) {
 
 } // namespace
 
+void turnDial(Clip& dial, bool wraps) {
+    const bool atEnd = dial.currentFrame() == dial.frameCount();
+    dial.gotoAndStop(atEnd && wraps ? 1 : dial.currentFrame() + 1);
+}
+
 Handle armKind(const Dials& dials, Scene& scene, Clip& lock, const Solved& solved) {
     if (!scene.state().holds(dials.armedBy))
         return {};
@@ -33,7 +33,7 @@ Handle armKind(const Dials& dials, Scene& scene, Clip& lock, const Solved& solve
     for (std::size_t i = 0; i < dials.answer.size(); ++i) {
         Clip& dial = lock.child(dialName(scene, i));
         taps.push_back(whileTappable(dial, [&dials, &scene, &lock, &dial, solved] {
-            turn(dial, scene.settings().dialsWrap);
+            turnDial(dial, scene.settings().dialsWrap);
             if (showsAnswer(dials, scene, lock) && scene.state().holds(dials.needs))
                 solved(dials.delay.value_or(scene.settings().solveDelay));
         }));

@@ -4,6 +4,9 @@
 
 namespace pellorin {
 
+/// Shows the next face. The last one stays, unless the dial `wraps`.
+void turnDial(Clip& dial, bool wraps);
+
 Handle armKind(const Dials& dials, Scene& scene, Clip& lock, const Solved& solved);
 void showAnswer(const Dials& dials, const Scene& scene, Clip& lock);
 
