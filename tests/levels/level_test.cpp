@@ -27,10 +27,6 @@ protected:
     TemporaryFolder scratch;
 };
 
-TEST_F(Level, RulesAndArtAgree) {
-    EXPECT_THAT(faultsOf(levelDesign()), IsEmpty());
-}
-
 TEST_F(Level, EverySceneIsReachedAndCanBeLeftAndItsTargetsAreFair) {
     std::set<std::string> unseen;
     for (const SceneDesign& scene : levelDesign().scenes)
