@@ -171,6 +171,16 @@ TEST_F(Framework, APauseOrALockEndsADragWithoutADrop) {
     EXPECT_EQ(boundsOf("item:24"), home);
 }
 
+TEST_F(Framework, TheExitPanelEndsADragAndKeepsTapsFromTheLevel) {
+    resume(savedGame("zoom13", "puzzlesolved2", {24}));
+    const Rect home = boundsOf("item:24");
+    play("press item:24; move 300 250; back; expect visible exit_panel; release");
+    EXPECT_EQ(boundsOf("item:24"), home);
+    // The way back lies outside the panel.
+    play("tap 40 440; wait 500; expect scene zoom13; tap enter_inside; expect hidden exit_panel;"
+         "tap 40 440; expect scene main3");
+}
+
 TEST_F(Framework, DialsWaitForTheirClueStopAtTheirEndAndStartAnewOnEachVisit) {
     resume(savedGame("zoom18", "", {13}));
     play("tap 244 310; expect frame N1 1; expect hidden hint6; tap item:13; expect scene iner1;"
