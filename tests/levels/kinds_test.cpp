@@ -97,6 +97,15 @@ TEST_F(Kinds, AKeptWayBackLeadsWhereTheSceneBeforeLedAndTheCloseButtonToTheLastR
     play("tap closeBtn1; expect scene main2");
 }
 
+TEST_F(Kinds, AHeldButtonActsOnEachFrameUntilLetGoAnywhere) {
+    resume(savedGame("zoom6", ""));
+    play("press handle; wait 300; move 600 400; wait 300; release");
+    const int wound = lookout::shown(driver.game().stage, "rope")->currentFrame();
+    EXPECT_GT(wound, 10);
+    play("wait 500");
+    EXPECT_EQ(lookout::shown(driver.game().stage, "rope")->currentFrame(), wound);
+}
+
 TEST_F(Kinds, TheTitlesPlayTakesTheLevelsName) {
     openTitle(savedGame("main1", ""));
     play("tap playbtn1; expect visible sharedPopup");
