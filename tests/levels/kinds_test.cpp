@@ -97,6 +97,13 @@ TEST_F(Kinds, AKeptWayBackLeadsWhereTheSceneBeforeLedAndTheCloseButtonToTheLastR
     play("tap closeBtn1; expect scene main2");
 }
 
+TEST_F(Kinds, AnItemIsNamedWhileItIsPointedAtOrHeld) {
+    resume(savedGame("zoom4", "", {1, 3}));
+    play("move item:3; expect text txtObject Cone; move 300 300; expect hidden text_mc;"
+         "press item:1; expect text txtObject Ring; move 300 300; expect visible text_mc; release;"
+         "expect hidden text_mc");
+}
+
 TEST_F(Kinds, AHeldButtonActsOnEachFrameUntilLetGoAnywhere) {
     resume(savedGame("zoom6", ""));
     play("press handle; wait 300; move 600 400; wait 300; release");
