@@ -104,6 +104,12 @@ TEST_F(Kinds, AnItemIsNamedWhileItIsPointedAtOrHeld) {
          "expect hidden text_mc");
 }
 
+TEST_F(Kinds, ASceneCaptionShowsWhileNoItemIsNamed) {
+    resume(savedGame("zoom6", "", {1}));
+    play("expect text txtObject Wind it up; move item:1; expect text txtObject Ring; move 300 300;"
+         "expect text txtObject Wind it up; tap downbtn; expect hidden text_mc");
+}
+
 TEST_F(Kinds, AHeldButtonActsOnEachFrameUntilLetGoAnywhere) {
     resume(savedGame("zoom6", ""));
     play("press handle; wait 300; move 600 400; wait 300; release");
