@@ -53,6 +53,14 @@ TEST_F(Kinds, SlidersStartOnTheirFaceTurnByTheirButtonsAndWrap) {
     play("tap downbtn; tap zoom2; expect frame sliders 3; expect frame S1 1; expect frame S2 3");
 }
 
+TEST_F(Kinds, AClockLightsEachHourReachedInItsTurnAndForgetsNothing) {
+    resume(savedGame("zoom7", ""));
+    play("tap clock; expect frame clock 2; expect frame n1 1; tap clock; expect frame n1 2;"
+         "tap clock x2; expect frame clock 1; expect frame n2 2; expect frame n3 1; tap clock;"
+         "expect frame n3 2; settle; expect frame clockLock 3");
+    EXPECT_TRUE(saved("num7").isTrue());
+}
+
 TEST_F(Kinds, APadShowsItsProgressAndAWrongPressStartsAfresh) {
     resume(savedGame("zoom3", ""));
     play("expect frame s1 1; tap n3; expect frame s1 2; tap n3; expect frame s1 1; tap n1; expect "

@@ -39,6 +39,8 @@ bool isArmed(const Trigger& trigger, const LevelState& state) {
         return state.holds(dials->armedBy);
     if (const auto* presses = std::get_if<Presses>(&trigger))
         return state.holds(presses->armedBy);
+    if (const auto* order = std::get_if<DialOrder>(&trigger))
+        return state.holds(order->armedBy);
     return true;
 }
 
