@@ -84,26 +84,22 @@ TEST_F(Framework, OneDropUsesOneItemAndAWrongOneGoesHome) {
     EXPECT_THAT(held(), ElementsAre(4, 25, 26));
 }
 
-TEST_F(Framework, APauseOrALockEndsADragWithoutADrop) {
+TEST_F(Framework, APauseALockOrTheExitPanelEndsADragWithoutADrop) {
     resume(savedGame("zoom13", "puzzlesolved2", {24}));
     const Rect home = boundsOf("item:24");
     play("press item:24; move 300 250; background; release; tap continu");
     EXPECT_EQ(boundsOf("item:24"), home);
 
+    // The exit panel also keeps taps from the level, such as on the way back outside the panel.
+    play("press item:24; move 300 250; back; expect visible exit_panel; release");
+    EXPECT_EQ(boundsOf("item:24"), home);
+    play("tap 40 440; wait 500; expect scene zoom13; tap enter_inside; expect hidden exit_panel;"
+         "tap 40 440; expect scene main3; tap zoom13");
+
     // The lock opens, and locks input, while the item is in the air.
     play("tap N1 x7; tap N2 x9; tap N3 x7; tap N4 x8; press item:24; move 300 250; settle; move "
          "320 250");
     EXPECT_EQ(boundsOf("item:24"), home);
-}
-
-TEST_F(Framework, TheExitPanelEndsADragAndKeepsTapsFromTheLevel) {
-    resume(savedGame("zoom13", "puzzlesolved2", {24}));
-    const Rect home = boundsOf("item:24");
-    play("press item:24; move 300 250; back; expect visible exit_panel; release");
-    EXPECT_EQ(boundsOf("item:24"), home);
-    // The way back lies outside the panel.
-    play("tap 40 440; wait 500; expect scene zoom13; tap enter_inside; expect hidden exit_panel;"
-         "tap 40 440; expect scene main3");
 }
 
 TEST_F(Framework, DialsWaitForTheirClueStopAtTheirEndAndStartAnewOnEachVisit) {
