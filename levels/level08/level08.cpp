@@ -12,11 +12,18 @@ namespace {
 
 // Hover names are shown as they stand, in every language.
 const std::vector<ItemDesign> items{
-    {.item = ButtonOne,   .taken = "button_taken1", .name = "Button"},
-    {.item = Sun,         .taken = "symbol_taken1", .name = "Symbol"},
-    {.item = Tap,         .taken = "tap_taken1",    .name = "Tap"},
-    {.item = Water,       .taken = "water_taken1",  .name = "Water"},
-    {.item = ButtonThree, .taken = "button_taken3", .name = "Button"},
+    {ButtonOne, "button_taken1", {}, {}, "Button"},
+    {CrownCoin, "coin_taken1",   {}, {}, "Coin"},
+    {ShipCoin,  "coin_taken2",   {}, {}, "Coin"},
+    {OwlCoin,   "coin_taken3",   {}, {}, "Coin"},
+    {BellCoin,  "coin_taken4",   {}, {}, "Coin"},
+    {Sun,       "symbol_taken1", {}, {}, "Symbol"},
+    {ButtonTwo, "button_taken2", {}, {}, "Button"},
+    {Tap,       "tap_taken1",    {}, {}, "Tap"},
+    {Bowl,      "bowl_taken1",   {}, {}, "Bowl"},
+    {Water,     "water_taken1",  {}, {}, "Water"},
+    {ButtonThree, "button_taken3", {}, {}, "Button"},
+    {ButtonFour,  "button_taken4", {}, {}, "Button"},
 };
 
 /// A dial lock whose dials stay shuttered until its clue has been seen.
@@ -24,6 +31,14 @@ Puzzle shutteredLock(std::vector<int> answer, Flag clue, Flag opened, std::vecto
     return {"lock", {{.by = Dials{.answer = std::move(answer), .armedBy = clue},
                       .sets = opened, .offers = std::move(inside)}}};
 }
+
+// Each holder fills as its pieces are found, and opens its clue once it is full.
+const Collection candles{.counter = "candle", .count = "candleCount", .complete = "candle_takenfinish",
+    .pieces = {"candle_taken1", "candle_taken2", "candle_taken3", "candle_taken4", "candle_taken5"}};
+const Collection dollKeys{.counter = "doll", .count = "dollkeyCount", .complete = "dollkey_takenfinish",
+    .pieces = {"dollkey_taken1", "dollkey_taken2", "dollkey_taken3", "dollkey_taken4"}};
+const Collection notes{.counter = "guitar", .count = "musicCount", .complete = "music_takenfinish",
+    .pieces = {"music_taken1", "music_taken2", "music_taken3", "music_taken4"}, .bySockets = true};
 
 // The front parlour
 
@@ -40,8 +55,11 @@ const Puzzle pipe{"pipe", {
 // The digits are those on the tags under the balance's pans, stamp by stamp.
 const Puzzle glassCabinet = shutteredLock({7, 8, 9, 6}, "Clue2_Saw", "num2_Corrected", {Sun});
 
-/// The sun opens the shutter over the three strips.
-const Puzzle wainscotDoor{"door", {{.by = Drop{{Sun}}, .sets = "symbol_hit1", .rest = 9}}};
+/// The sun opens the shutter over three strips, which make the owl over the door at face 5.
+const Puzzle wainscotDoor{"door", {
+    {.by = Drop{{Sun}}, .sets = "symbol_hit1", .rest = 9},
+    {.by = Dials{.answer = {5, 5, 5}, .dials = "S", .buttons = "N"}, .sets = "num3_Corrected",
+     .from = 10, .offers = {ButtonTwo}}}};
 
 // The pips are those under each key bow on the doll's apron.
 const Puzzle toyChest = shutteredLock({4, 3, 5, 2}, "Clue3_Saw", "num4_Corrected", {Tap});
@@ -56,9 +74,21 @@ const Puzzle seedBox = shutteredLock({4, 3, 5, 2}, "Clue6_Saw", "num5_Corrected"
 
 /// Each coin goes into the pan with its stamp; with all four in, the balance settles and shows its tags.
 const Puzzle balance{"waight", {{
-    .by = Sockets{{{"i1", "coin_hit1", {CrownCoin}}, {"i2", "coin_hit2", {ShipCoin}},
-                   {"i3", "coin_hit3", {OwlCoin}}, {"i4", "coin_hit4", {BellCoin}}}},
+    .by = Sockets{.places = {{"i1", "coin_hit1", {CrownCoin}}, {"i2", "coin_hit2", {ShipCoin}},
+                             {"i3", "coin_hit3", {OwlCoin}}, {"i4", "coin_hit4", {BellCoin}}},
+                  .delay = 1500ms},
     .sets = "Clue2_Saw"}}};
+
+// The beads go on the frets that the guitar's rings show, string by string; inside is the tune.
+const Puzzle musicBox{"musicBox", {{
+    .by = Dials{.answer = {8, 6, 1}, .armedBy = "Clue4_Saw", .dials = "S", .buttons = "N"},
+    .sets = "num6_Corrected", .reveals = "Clue5_Saw"}}};
+
+// The chimes are struck as the music box's tune has their stamps.
+const Puzzle chimes{"chimes", {{
+    .by = Presses{.buttonCount = 5, .answer = {5, 2, 1, 3, 4}, .armedBy = "Clue5_Saw",
+                  .shows = Presses::Shows::Progress},
+    .sets = "puzzlesolved1", .offers = {ButtonFour}}}};
 
 /// Four buttons, each in the socket with its dots; then pressed along the dotted line.
 const Puzzle buttonPanel{"door", {
@@ -75,32 +105,34 @@ const Puzzle exitDoor{"exit", {
      .then = [](Scene& scene) { scene.play().finish(0s); }}}};
 
 const std::vector<SceneDesign> scenes{
-    {.label = "main1"},
-    {.label = "zoom1",  .back = "main1", .hints = {{7, "Clue1_Saw !num1_Corrected"}},
-     .puzzles = {wallSafe}},
-    {.label = "zoom3",  .back = "main1"},
+    {.label = "main1",
+     .pieces = {{"candle1", &candles, 1}, {"candle2", &candles, 2}, {"candle3", &candles, 3},
+                {"candle4", &candles, 4}, {"candle5", &candles, 5}}},
+    {.label = "zoom1",  .back = "main1", .hints = {{7, "Clue1_Saw !num1_Corrected"}}, .puzzles = {wallSafe}},
+    {.label = "zoom3",  .back = "main1", .covers = {{"box", "open1", {CrownCoin}}}},
     {.label = "zoom12", .back = "main1", .hints = {{2, "!bowl_hit1"}}, .puzzles = {pipe}},
     {.label = "zoom18", .back = "main1", .sets = "Clue1_Saw"},
 
-    {.label = "main2"},
-    {.label = "zoom2",  .back = "main2"},
+    {.label = "main2",
+     .pieces = {{"key1", &dollKeys, 1}, {"key2", &dollKeys, 2}, {"key3", &dollKeys, 3},
+                {"key4", &dollKeys, 4}}},
+    {.label = "zoom2",  .back = "main2", .covers = {{"drawer", "open2", {ShipCoin}}}},
     {.label = "zoom7",  .back = "main2", .hints = {{4, "Clue2_Saw !num2_Corrected"}}, .puzzles = {glassCabinet}},
     {.label = "zoom8",  .back = "main2", .hints = {{1, "!symbol_hit1"}}, .puzzles = {wainscotDoor}},
-    {.label = "zoom9",  .back = "main2", .hints = {{5, "Clue3_Saw !num4_Corrected"}},
-     .puzzles = {toyChest}},
-    {.label = "zoom11", .back = "main2"},
+    {.label = "zoom9",  .back = "main2", .hints = {{5, "Clue3_Saw !num4_Corrected"}}, .puzzles = {toyChest}},
+    {.label = "zoom11", .back = "main2", .covers = {{"tin", "open3", {OwlCoin}}}},
     {.label = "zoom13", .back = "main2", .hints = {{3, "!water_hit1"}}, .puzzles = {pot}},
-    {.label = "zoom14", .back = "main2", .hints = {{6, "Clue6_Saw !num5_Corrected"}},
-     .puzzles = {seedBox}},
+    {.label = "zoom14", .back = "main2", .hints = {{6, "Clue6_Saw !num5_Corrected"}}, .puzzles = {seedBox}},
     {.label = "zoom19", .back = "main2", .sets = "Clue3_Saw"},
 
-    {.label = "main3", .puzzles = {exitDoor}},
-    {.label = "zoom4",  .back = "main3"},
-    {.label = "zoom5",  .back = "main3"},
+    {.label = "main3", .puzzles = {exitDoor},
+     .pieces = {{"note1", &notes, 1}, {"note2", &notes, 2}, {"note3", &notes, 3}, {"note4", &notes, 4}}},
+    {.label = "zoom4",  .back = "main3", .covers = {{"cabinet", "open4", {BellCoin}}}},
+    {.label = "zoom5",  .back = "main3", .covers = {{"trunk", "open5", {Bowl}}}},
     {.label = "zoom6",  .back = "main3", .hints = {{8, "!coin_hit1 !coin_hit2 !coin_hit3 !coin_hit4"}},
      .puzzles = {balance}},
-    {.label = "zoom15", .back = "main3"},
-    {.label = "zoom16", .back = "main3"},
+    {.label = "zoom15", .back = "main3", .hints = {{9, "Clue4_Saw !num6_Corrected"}}, .puzzles = {musicBox}},
+    {.label = "zoom16", .back = "main3", .hints = {{10, "Clue5_Saw !puzzlesolved1"}}, .puzzles = {chimes}},
     {.label = "zoom17", .back = "main3", .hints = {{11, "!buttonsolved"}}, .puzzles = {buttonPanel}},
     {.label = "zoom20", .back = "main3", .sets = "Clue4_Saw"},
 };
@@ -118,6 +150,7 @@ const pellorin::LevelDesign& pellorin::levelDesign() {
                      .tickMarksSaved = true,
                      .dialsWrap = true,
                      .solveDelay = 400ms,
+                     .playButton = "playbtn1",
                      .clockField = "timeText"},
         .items = level08::items,
         .scenes = level08::scenes,
