@@ -86,7 +86,7 @@ TEST_F(Kinds, PiecesAreCountedIntoTheirHolderNotCarried) {
     EXPECT_EQ(saved("candleCount").toText(), "1");
     EXPECT_FALSE(saved("candle_takenfinish").isTrue());
 
-    play("tap candle2.pt1; expect frame holder 3");
+    play("tap candle2.pt1; expect frame holder 3; settle; expect frame sprak 6");
     EXPECT_EQ(saved("candleCount").toText(), "2");
     EXPECT_EQ(saved("candle_takenfinish").toText(), "true");
     EXPECT_THAT(held(), IsEmpty());
@@ -116,6 +116,13 @@ TEST_F(Kinds, ASceneCaptionShowsWhileNoItemIsNamed) {
     resume(savedGame("zoom6", "", {1}));
     play("expect text txtObject Wind it up; move item:1; expect text txtObject Ring; move 300 300;"
          "expect text txtObject Wind it up; tap downbtn; expect hidden text_mc");
+}
+
+TEST_F(Kinds, StepsThatStoreNothingAreDoneWithTheStageThatDoes) {
+    resume(savedGame("zoom8", ""));
+    play("tap base; settle; tap l1; settle; expect frame winch 3; tap downbtn; tap zoom8;"
+         "expect frame winch 4");
+    EXPECT_TRUE(saved("wound_up").isTrue());
 }
 
 TEST_F(Kinds, AHeldButtonActsOnEachFrameUntilLetGoAnywhere) {
