@@ -4,6 +4,7 @@
 
 #include <unicode/brkiter.h>
 #include <unicode/uchar.h>
+#include <unicode/uscript.h>
 #include <unicode/utext.h>
 #include <unicode/utf8.h>
 
@@ -91,12 +92,30 @@ std::vector<std::size_t> withoutLoneLetters(std::string_view text,
     return breaks;
 }
 
+/// Whether `at` falls between a kanji and the kana that end its word, as in 出|ていれば, which the
+/// phrases that ICU finds may split.
+bool splitsAnEnding(std::string_view text, std::size_t at) {
+    if (at == 0 || at >= text.size())
+        return false;
+    auto before = static_cast<int32_t>(at);
+    auto after = static_cast<int32_t>(at);
+    UChar32 last = 0;
+    UChar32 next = 0;
+    U8_PREV(text.data(), 0, before, last);
+    U8_NEXT(text.data(), after, static_cast<int32_t>(text.size()), next);
+    UErrorCode status = U_ZERO_ERROR;
+    return uscript_getScript(last, &status) == USCRIPT_HAN &&
+           uscript_getScript(next, &status) == USCRIPT_HIRAGANA;
+}
+
 } // namespace
 
 std::vector<std::size_t> lineBreaks(std::string_view text, std::string_view locale) {
     const Rule rule = ruleFor(locale);
     std::vector<std::size_t> breaks =
         boundaries(text, rule == Rule::BetweenPhrases ? "ja@lw=phrase" : std::string(locale), true);
+    if (rule == Rule::BetweenPhrases)
+        std::erase_if(breaks, [&](std::size_t at) { return splitsAnEnding(text, at); });
     if (rule == Rule::AtBlanks)
         std::erase_if(breaks,
                       [&](std::size_t at) { return at < text.size() && text[at - 1] != ' '; });

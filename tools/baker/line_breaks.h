@@ -7,8 +7,9 @@
 namespace pellorin::baker {
 
 /// Where a line of `text` may end, as byte offsets in ascending order; the end of the text is the
-/// last. Korean breaks only at blanks, Japanese between phrases, and Chinese between words, where a
-/// word of one character clings to its neighbour. Other languages follow the usual rules.
+/// last. Korean breaks only at blanks, Japanese between phrases (never between a kanji and the kana
+/// that end its word), and Chinese between words, where a word of one character clings to its
+/// neighbour. Other languages follow the usual rules.
 std::vector<std::size_t> lineBreaks(std::string_view text, std::string_view locale);
 
 /// Whether the typesetter may break `locale`'s lines only where `lineBreaks` says.
