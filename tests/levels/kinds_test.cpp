@@ -5,22 +5,13 @@
 namespace pellorin {
 namespace {
 
-/// The shipped modules, but for the fixture in place of level 4.
-class ModulesWithKinds {
+class Kinds : private ModulesWith, public LevelFixture {
 protected:
-    ModulesWithKinds() {
-        for (const auto& file : std::filesystem::directory_iterator(programFolder()))
-            if (file.path().extension() == ".so" && file.path().filename() != "Game4.so")
-                create_symlink(file.path(), modules.path() / file.path().filename());
-        create_symlink(programFolder() / "fixtures" / "Kinds.so", modules.path() / "Game4.so");
+    Kinds()
+        : ModulesWith({{"Game4.so", programFolder() / "fixtures" / "Kinds.so"}}),
+          LevelFixture(ModulesWith::modules.path()) {
+        level = "4";
     }
-
-    const TemporaryFolder modules;
-};
-
-class Kinds : private ModulesWithKinds, public LevelFixture {
-protected:
-    Kinds() : LevelFixture(ModulesWithKinds::modules.path()) { level = "4"; }
 
     /// What the level stores on a pause.
     Value saved(std::string_view key) {
