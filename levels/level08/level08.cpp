@@ -100,7 +100,7 @@ const Puzzle buttonPanel{"door", {
 
 /// Lit once the panel is full; it opens once the panel is solved, and the level ends.
 const Puzzle exitDoor{"exit", {
-    {.by = Arrival{"buttonsolved"}, .rest = 2, .reveals = "buttonsolved"},
+    {.by = Arrival{"buttonsolved"}, .doneWhen = "buttonsolved", .rest = 2},
     {.by = Arrival{"puzzlesolved2"}, .from = 3,
      .then = [](Scene& scene) { scene.play().finish(0s); }}}};
 

@@ -6,25 +6,17 @@
 namespace pellorin {
 namespace {
 
-/// The shipped modules, and level 8 beside them wherever it is built.
-class ModulesWithLevel8 {
+class CurioParlour : private ModulesWith, public LevelFixture {
 protected:
-    ModulesWithLevel8() {
-        for (const auto& file : std::filesystem::directory_iterator(programFolder()))
-            if (file.path().extension() == ".so" && file.path().filename() != "Game8.so")
-                create_symlink(file.path(), modules.path() / file.path().filename());
-        std::filesystem::path level8 = programFolder() / "Game8.so";
-        if (!exists(level8))
-            level8 = programFolder() / "drafts" / "Game8.so";
-        create_symlink(level8, modules.path() / "Game8.so");
+    CurioParlour() : ModulesWith(module()), LevelFixture(ModulesWith::modules.path()) {
+        level = "8";
     }
 
-    const TemporaryFolder modules;
-};
-
-class CurioParlour : private ModulesWithLevel8, public LevelFixture {
-protected:
-    CurioParlour() : LevelFixture(ModulesWithLevel8::modules.path()) { level = "8"; }
+    /// The one beside the others once the level ships; the draft while it is being made.
+    static Replacements module() {
+        const auto draft = ModulesWith::draft(8);
+        return exists(programFolder() / draft.first) ? Replacements{} : Replacements{draft};
+    }
 
     /// What the level stores on a pause.
     Value saved(std::string_view key) {
