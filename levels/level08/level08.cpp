@@ -58,7 +58,7 @@ const Puzzle glassCabinet = shutteredLock({7, 8, 9, 6}, "Clue2_Saw", "num2_Corre
 /// The sun opens the shutter over three strips, which make the owl over the door at face 5.
 const Puzzle wainscotDoor{"door", {
     {.by = Drop{{Sun}}, .sets = "symbol_hit1", .rest = 9},
-    {.by = Dials{.answer = {5, 5, 5}, .dials = "S", .buttons = "N"}, .sets = "num3_Corrected",
+    {.by = Dials{.answer = {5, 5, 5}, .prefix = "S", .buttons = "N"}, .sets = "num3_Corrected",
      .from = 10, .offers = {ButtonTwo}}}};
 
 // The pips are those under each key bow on the doll's apron.
@@ -81,7 +81,7 @@ const Puzzle balance{"waight", {{
 
 // The beads go on the frets that the guitar's rings show, string by string; inside is the tune.
 const Puzzle musicBox{"musicBox", {{
-    .by = Dials{.answer = {8, 6, 1}, .armedBy = "Clue4_Saw", .dials = "S", .buttons = "N"},
+    .by = Dials{.answer = {8, 6, 1}, .armedBy = "Clue4_Saw", .prefix = "S", .buttons = "N"},
     .sets = "num6_Corrected", .reveals = "Clue5_Saw"}}};
 
 // The chimes are struck as the music box's tune has their stamps.
