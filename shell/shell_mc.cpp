@@ -1,5 +1,6 @@
 #include "shell/shell_mc.h"
 
+#include "shell/popups/popup.h"
 #include "shell/screens/front_pages.h"
 #include "shell/screens/grid_page.h"
 #include "shell/screens/loading_page.h"
@@ -77,6 +78,8 @@ void ShellMc::readMainSave() {
         stores_.adoptAndWriteAll(save_.record());
         save_.write();
     }
+    if (save_.isUnreadable() || stores_.anyUnreadable())
+        closable(layers_.popups.add(shellArt()["saving_off"], "savingOff")).show();
 }
 
 void ShellMc::showTitle() {
