@@ -32,7 +32,7 @@ ShellMc::ShellMc(const Platform& platform, OutsideServices outside, Servers serv
       services_(platform, save_, outside_, std::move(servers.maker)),
       exitPanel_(layers_.popups, platform, services_.links, level_,
                  {.quit = [this] { pause_.quit(); }, .backUp = [this] { backups_.backUp(); }}),
-      completion_(save_, level_, panels_, backups_, leaderboard_, services_.log,
+      completion_(save_, progress_, level_, panels_, backups_, leaderboard_, services_.log,
                   [this] { playNextLevel(); }) {
     keep(backup_.finished.connect([this](Backup::Outcome outcome) { backupFinished(outcome); }));
     layers_.top.add(shellArt()["busy"], "LoaderAnim").hide();
@@ -72,6 +72,7 @@ void ShellMc::readMainSave() {
     if (save_.load()) {
         if (backup_.isPermitted())
             save_.recoverFromBackup();
+        progress_.restoreCount();
         services_.coins.save();
     }
     if (save_.markFirst("firstTime")) {
@@ -114,6 +115,7 @@ void ShellMc::showLanguagePage() {
 void ShellMc::showGrid() {
     platform_.audio.stopAll();
     level_.leave();
+    progress_.recount();
 
     const auto enterLevel = [this](int level) {
         save_.set("ssst", level);
