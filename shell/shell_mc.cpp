@@ -167,6 +167,15 @@ void ShellMc::playNextLevel() {
     save_.write();
 }
 
+void ShellMc::walkthroughFun(int level) {
+    // Past the first levels, the first opening of a walkthrough shows the balance in the level.
+    constexpr int lastFreeLevel = 5;
+    const bool first = services_.links.openWalkthrough(level);
+    if (Clip* gameMc = level_.gameMc(); gameMc != nullptr && level > lastFreeLevel && first)
+        if (Clip* coins = gameMc->find("txtCoins"))
+            coins->setText(std::to_string(services_.coins.total()));
+}
+
 void ShellMc::main_langfun() {
     platform_.audio.stopAll();
     const bool opened = languagePanel_.open([this](bool continued) {
