@@ -104,7 +104,7 @@ TEST_F(Framework, OnlyARecordMarkedSavedIsAGame) {
 
 TEST_F(Framework, PlayAsksBeforeItForgetsASavedGame) {
     openTitle(savedGame("zoom4", "open11"));
-    play("tap playbtn; expect visible sharedPopup");
+    play("expect text levelNumber 9; tap playbtn; expect visible sharedPopup");
     EXPECT_TRUE(stored().has("open11"));
     play("tap btnPlay; expect scene inst");
     EXPECT_THAT(stored().keys(), IsEmpty());
