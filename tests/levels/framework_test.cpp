@@ -179,6 +179,16 @@ TEST_F(Framework, DialsWaitForTheirClueStopAtTheirEndAndStartAnewOnEachVisit) {
          "tap downbtn; tap zoom18; expect frame N1 1");
 }
 
+TEST_F(Framework, AShutteredLockRattlesAtATapAndTurnsNothing) {
+    resume(savedGame("zoom18", ""));
+    const Rect rest = boundsOf("shutter");
+    play("tap shutter; wait 30");
+    EXPECT_NE(boundsOf("shutter"), rest);
+    play("settle; expect frame N1 1");
+    EXPECT_EQ(boundsOf("shutter"), rest);
+    EXPECT_THAT(driver.game().audio.played, ElementsAre("rattle_9"));
+}
+
 TEST_F(Framework, ADelayedStepEndsWithItsVisit) {
     resume(savedGame("zoom16", "choclate_hit1 choclate_hit2"));
     play("tap N1 x3; tap N2 x2; tap N4; expect hidden hint5; tap downbtn; expect scene zoom15;"
