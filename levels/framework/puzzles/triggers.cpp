@@ -3,6 +3,7 @@
 #include "levels/framework/puzzles/dials.h"
 #include "levels/framework/puzzles/presses.h"
 #include "levels/framework/puzzles/sockets.h"
+#include "platform/display/stage.h"
 
 namespace pellorin {
 namespace {
@@ -33,6 +34,16 @@ Handle arm(const Trigger& trigger, Scene& scene, Clip& clip, const Solved& solve
                       trigger);
 }
 
+bool isArmed(const Trigger& trigger, const LevelState& state) {
+    if (const auto* dials = std::get_if<Dials>(&trigger))
+        return state.holds(dials->armedBy);
+    if (const auto* presses = std::get_if<Presses>(&trigger))
+        return state.holds(presses->armedBy);
+    if (const auto* order = std::get_if<DialOrder>(&trigger))
+        return state.holds(order->armedBy);
+    return true;
+}
+
 void showSolved(const Trigger& trigger, const Scene& scene, Clip& clip) {
     if (const auto* dials = std::get_if<Dials>(&trigger))
         showAnswer(*dials, scene, clip);
@@ -45,6 +56,23 @@ Handle whileTappable(Clip& clip, Action tapped) {
     return Handle([tappable = ClipRef(clip)] {
         if (tappable)
             tappable->stopReacting();
+    });
+}
+
+Handle whileHeld(Clip& button, Action held) {
+    const auto holding = std::make_shared<Handle>();
+    button.onPress([&button, holding, held] {
+        *holding = together([&] {
+            std::vector<Handle> both;
+            both.push_back(button.everyFrame(held));
+            both.push_back(button.stage().pointerReleased.connect([holding] { holding->reset(); }));
+            return both;
+        }());
+    });
+    return Handle([holding, pressable = ClipRef(button)] {
+        holding->reset();
+        if (pressable)
+            pressable->stopReacting();
     });
 }
 

@@ -7,11 +7,18 @@ namespace pellorin {
 /// Lets the player work `clip` until `solved` is called or the handle is dropped.
 Handle arm(const Trigger& trigger, Scene& scene, Clip& clip, const Solved& solved);
 
+/// Whether the player can work the trigger yet.
+bool isArmed(const Trigger& trigger, const LevelState& state);
+
 /// Leaves the parts of `clip` as they are once the trigger has fired, where they still show.
 void showSolved(const Trigger& trigger, const Scene& scene, Clip& clip);
 
 /// Runs `tapped` on each tap on `clip`, while the handle lasts.
 Handle whileTappable(Clip& clip, Action tapped);
+
+/// While the handle lasts, `held` runs on each frame from a press on `button` until the pointer is
+/// let go, wherever that is.
+Handle whileHeld(Clip& button, Action held);
 
 /// One handle that keeps all of these.
 Handle together(std::vector<Handle> handles);
