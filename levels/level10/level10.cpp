@@ -21,10 +21,9 @@ const std::vector<ItemDesign> items{
     {.item = Tin, .taken = "box_taken1", .view = "iner1", .usedUpWhen = "wire_taken1"},
     {.item = MusicSheet, .taken = "paper_taken2", .view = "iner2", .usedUpWhen = "puzzlesolved6"},
     {.item = MagicLantern, .taken = "stand_taken1", .view = "iner3", .usedUpWhen = "puzzlesolved7"},
-    {.item = ClockStrip, .taken = "wood_taken1", .view = "iner4"},
+    {.item = ClockStrip, .taken = "wood_taken1", .view = "iner4", .usedUpWhen = "puzzlesolved8"},
+    {.item = NestingDoll, .taken = "tap_taken1", .view = "iner5", .usedUpWhen = "puzzlesolved9"},
     {.item = CapsuleBall, .taken = "ball_taken1", .view = "iner6", .usedUpWhen = "key_taken3"},
-    // The clock in zoom18 gives the nesting doll, and uses up the clock strip; its rule waits for
-    // the shared clock lock.
 };
 
 /// A toy lock of dot blocks, which turn only once its clue has been seen.
@@ -98,6 +97,11 @@ const Puzzle doorUpstairs{"door", {
 const Puzzle balloon{"ballon", {{
     .by = Drop{{Pin}}, .sets = "nitil_hit1", .offers = {{BlueKey, "key"}}}}};
 
+// The times on the clock strip, in the order of their pips.
+const Puzzle toyClock{"lock", {{
+    .by = DialOrder{.faces = {10, 1, 6, 3, 2, 7}, .armedBy = "clue8_saw"},
+    .sets = "puzzlesolved8", .offers = {NestingDoll}}}};
+
 // The dolls in the innermost nesting doll, from the biggest.
 const Puzzle dollCupboard = toyLock({4, 3, 2, 1}, "clue9_saw", "puzzlesolved9", {WoodenLever});
 
@@ -163,7 +167,7 @@ const std::vector<SceneDesign> scenes{
     {.label = "main3",  .hints = {{25, "!nitil_hit1"}}, .puzzles = {balloon}, .script = watchRoundDoor},
     {.label = "zoom17", .back = "main3", .hints = {{14, "!key_hit2"}},
      .puzzles = {target("box", {{BlueKey}, "hit"}, "key_hit2", {ClockStrip})}},
-    {.label = "zoom18", .back = "main3"},
+    {.label = "zoom18", .back = "main3", .hints = {{15, "clue8_saw !puzzlesolved8"}}, .puzzles = {toyClock}},
     {.label = "zoom19", .back = "main3", .hints = {{16, "clue9_saw !puzzlesolved9"}}, .puzzles = {dollCupboard}},
     {.label = "zoom20", .back = "main3", .hints = {{17, "!liver_hit2"}}, .puzzles = {theatre},
      .script = armTheatre},
