@@ -44,17 +44,12 @@ Puzzle buttonRow(int buttons, std::vector<int> answer, Condition clue, Flag solv
               .offers = {inside}}}};
 }
 
-/// Takes one item and comes to rest, offering what was inside or showing its clue.
+/// Takes one item, and opens on what it held.
 Puzzle target(std::string_view clip, Drop drop, Flag placed, std::vector<Offer> inside = {}) {
     return {clip, {{.by = std::move(drop), .sets = placed, .offers = std::move(inside)}}};
 }
 
 // The play corner
-
-// The tower's blocks are the chalkboard's shapes, and count its dots.
-const Puzzle blockTower{"lock", {{
-    .by = Dials{.answer = {6, 3, 2}, .armedBy = "clue1_saw"},
-    .sets = "puzzlesolved1", .reveals = "clue2_saw"}}};
 
 // The wagons carry as many ducks as on the card inside the block tower.
 const Puzzle train = toyLock({2, 4, 5, 3, 1}, "clue2_saw", "puzzlesolved2", {Screwdriver});
@@ -72,6 +67,11 @@ const Puzzle busyBoard = buttonRow(6, {6, 1, 5, 4}, "clue5_saw", "puzzlesolved5"
 const Puzzle xylophone = buttonRow(4, {1, 3, 2, 4}, "clue6_saw", "puzzlesolved6", Candle);
 
 // The nursery
+
+// The tower's blocks are the chalkboard's shapes, and count its dots.
+const Puzzle blockTower{"lock", {{
+    .by = Dials{.answer = {6, 3, 2}, .armedBy = "clue1_saw"},
+    .sets = "puzzlesolved1", .reveals = "clue2_saw"}}};
 
 // The shapes along the rocket's trail in the star lights.
 const Puzzle dashboard = buttonRow(6, {2, 5, 3, 6, 1, 4}, "clue3_saw", "puzzlesolved3", SmallKey);
