@@ -73,7 +73,7 @@ const Puzzle blockTower{"lock", {{
     .by = Dials{.answer = {6, 3, 2}, .armedBy = "clue1_saw"},
     .sets = "puzzlesolved1", .reveals = "clue2_saw"}}};
 
-// The shapes along the rocket's trail in the star lights.
+// The star lights' shapes, in the order that their tags count.
 const Puzzle dashboard = buttonRow(6, {2, 5, 3, 6, 1, 4}, "clue3_saw", "puzzlesolved3", SmallKey);
 
 const Puzzle mural{"wall", {{
