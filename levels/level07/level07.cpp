@@ -1,0 +1,91 @@
+// The Tiffin Corner. README.md has the puzzle chart, and tells how each clue reads.
+
+#include "level_art.h"
+#include "levels/framework/design/level_design.h"
+#include "levels/framework/play/scene.h"
+#include "levels/level07/items.h"
+#include "levels/level07/tile_board.h"
+
+namespace pellorin::level07 {
+namespace {
+
+// clang-format off
+
+const std::vector<ItemDesign> items{
+    {.item = Pepper, .taken = "Fhit2", .name = "Pepper"},
+    {.item = Salt, .taken = "salted_taken", .name = "Salt"},
+    {.item = Envelope, .taken = "envelope_taken", .view = "iner1", .name = "Envelope"},
+    {.item = FruitBowl, .taken = "fruit_Bowl", .view = "iner7", .name = "Fruits Bowl"},
+    {.item = Straw2, .taken = "S2_taken", .name = "Straw"},
+    {.item = Straw3, .taken = "S3_taken", .name = "Straw"},
+    {.item = BonbonSymbol, .taken = "ball_taken2", .name = "Symbol"},
+
+    // The three open the bonbon box together, and stay out until then.
+    {.item = RoundChocolate,  .taken = "orange_taken", .view = "iner9", .usedUpWhen = "num15_Corrected", .name = "Chocalate"},
+    {.item = HeartChocolate,  .taken = "green_taken",  .view = "iner9", .usedUpWhen = "num15_Corrected", .name = "Chocalate"},
+    {.item = SquareChocolate, .taken = "yellow_taken", .view = "iner9", .usedUpWhen = "num15_Corrected", .name = "Chocalate"},
+};
+
+/// Opens at a tap, and stays open.
+Puzzle opening(std::string_view clip, Flag open, std::vector<Offer> inside) {
+    return {clip, {{.by = Tap{"mc"}, .sets = open, .offers = std::move(inside)}}};
+}
+
+/// Comes off at a tap, and shows what the clue is.
+Puzzle unwrapping(std::string_view clip, Flag moved) {
+    return {clip, {{.by = Tap{"mc"}, .sets = moved}}};
+}
+
+// The dining hall
+
+// The dots inside the wrappers, by the shapes over the dials.
+const Puzzle bonbonBox{"lock", {{
+    .by = Dials{.answer = {3, 2, 1}, .armedBy = "C1_Move C2_Move C3_Move"},
+    .sets = "num15_Corrected", .offers = {BonbonSymbol}}}};
+
+// The rod skewers the fruit in the order that the fruit safe wants.
+const Puzzle fruitBowl{"B", {{.by = Drop{{Rod}}, .sets = "i11_Hit"}}};
+
+const std::vector<SceneDesign> scenes{
+    {.label = "main1"},
+    {.label = "zoom12", .back = "main1", .covers = {{"caddy", "Fhit1", {Pepper}}}},
+    {.label = "zoom14", .back = "main1", .pickUps = {FruitBowl}},
+    {.label = "zoom15", .back = "main1", .pickUps = {Straw3}},
+    {.label = "zoom22", .back = "main1", .hints = {{12, "C1_Move C2_Move C3_Move !num15_Corrected"}},
+     .puzzles = {bonbonBox}},
+    {.label = "zoom24", .back = "main1", .covers = {{"stand", "D20_Move", {Envelope}}}},
+    {.label = "zoom25", .back = "main1", .covers = {{"dome", "D2_Move", {RoundChocolate}}}},
+    {.label = "zoom27", .back = "main1", .puzzles = {opening("tin", "D111_Move", {Salt})}},
+    {.label = "zoom28", .back = "main1"},
+    {.label = "zoom29", .back = "main1"},
+    {.label = "zoom38", .back = "main1", .puzzles = {opening("door", "D8_Move", {SquareChocolate})}},
+    {.label = "zoom40", .back = "main1"},
+    {.label = "zoom42", .back = "main1", .puzzles = {opening("cushion", "pillow_Move", {HeartChocolate})}},
+    {.label = "zoom44", .back = "main1", .pickUps = {Straw2}},
+    {.label = "zoom45", .back = "main1"},
+
+    {.label = "iner1"},
+    {.label = "iner7", .hints = {{2, "!i11_Hit"}}, .puzzles = {fruitBowl}},
+    {.label = "iner9", .puzzles = {unwrapping("wrap1", "C1_Move"), unwrapping("wrap2", "C2_Move"),
+                                   unwrapping("wrap3", "C3_Move")}},
+};
+
+// clang-format on
+
+} // namespace
+} // namespace pellorin::level07
+
+const pellorin::LevelDesign& pellorin::levelDesign() {
+    static const LevelDesign design{
+        .art = levelArt(),
+        .settings = {.classSuffix = "7",
+                     .firstRoomMarksSaved = false,
+                     .tickMarksSaved = true,
+                     .dialsWrap = true,
+                     .clockField = "timeText",
+                     .offerClip = "oc"},
+        .items = level07::items,
+        .scenes = level07::scenes,
+    };
+    return design;
+}
