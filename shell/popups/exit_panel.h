@@ -27,8 +27,8 @@ private:
     void setShown(bool shown);
 
     Clip& popup_;
-    RunningLevel& level_;
     Clip& panel_;
+    RunningLevel& level_;
     Application& application_;
     Random& random_;
 };
