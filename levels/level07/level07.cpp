@@ -3,6 +3,7 @@
 #include "level_art.h"
 #include "levels/framework/design/level_design.h"
 #include "levels/framework/play/scene.h"
+#include "levels/level07/code_panel.h"
 #include "levels/level07/items.h"
 #include "levels/level07/tile_board.h"
 
@@ -19,6 +20,10 @@ const std::vector<ItemDesign> items{
     {.item = Straw2, .taken = "S2_taken", .name = "Straw"},
     {.item = Straw3, .taken = "S3_taken", .name = "Straw"},
     {.item = BonbonSymbol, .taken = "ball_taken2", .name = "Symbol"},
+    {.item = Pizza, .taken = "pizza_taken", .name = "Pizza"},
+    {.item = DoorKey, .taken = "puzzlesolved2", .name = "Key"},
+    // It stays in hand until its pizza has been taken, so that the pizza cannot be lost.
+    {.item = Suitcase, .taken = "suit_taken", .view = "iner14", .usedUpWhen = "pizza_taken", .name = "Suitcase"},
 
     // The three open the bonbon box together, and stay out until then.
     {.item = RoundChocolate,  .taken = "orange_taken", .view = "iner9", .usedUpWhen = "num15_Corrected", .name = "Chocalate"},
@@ -46,6 +51,35 @@ const Puzzle bonbonBox{"lock", {{
 // The rod skewers the fruit in the order that the fruit safe wants.
 const Puzzle fruitBowl{"B", {{.by = Drop{{Rod}}, .sets = "i11_Hit"}}};
 
+// Each corner's symbol names the look that gathers there; the pizzas go to the middle.
+const Puzzle tileBoard{"A", {
+    {.by = Sockets{.places = {{"H1", "Chit1", {GlassSymbol}}, {"H2", "Chit2", {BonbonSymbol}},
+                              {"H3", "Chit3", {NoodleSymbol}}, {"H4", "Chit4", {FruitSymbol}}},
+                   .delay = 0ms},
+     .sets = "Csolved", .rest = 2},
+    {.by = OneOff{armTileBoard}, .sets = "puzzlesolved1", .skip = 300ms,
+     .reveals = "opened", .offers = {Suitcase}}}};
+
+const Puzzle chef{"B", {{
+    .by = Drop{.items = {Pizza}, .needs = "password_Typed"}, .sets = "i1_Hit", .offers = {DoorKey}}}};
+
+void leave(Scene& scene) { scene.play().finish(500ms); }
+
+const Puzzle frontDoor{"B", {
+    {.by = Drop{{DoorKey}, "f"}, .sets = "i35_Hit", .then = leave},
+    // For a game that was stored while the door swung open.
+    {.by = Arrival{"i35_Hit"}, .then = leave}}};
+
+// The suitcase
+
+const Puzzle suitcaseFlap{"suit", {{.by = Tap{"mc"}, .sets = "suit_Move"}}};
+
+// The codes are in the book, on the card and on the mobile, as the panel's pictures say.
+const Puzzle codePanel{"panel", {
+    {.by = OneOff{armBookStage}, .sets = "password_Typed3", .rest = 2},
+    {.by = OneOff{armCardStage}, .sets = "password_Typed1", .rest = 3},
+    {.by = OneOff{armPhoneStage}, .sets = "password_Typed", .rest = 4}}};
+
 const std::vector<SceneDesign> scenes{
     {.label = "main1"},
     {.label = "zoom12", .back = "main1", .covers = {{"caddy", "Fhit1", {Pepper}}}},
@@ -58,6 +92,9 @@ const std::vector<SceneDesign> scenes{
     {.label = "zoom27", .back = "main1", .puzzles = {opening("tin", "D111_Move", {Salt})}},
     {.label = "zoom28", .back = "main1"},
     {.label = "zoom29", .back = "main1"},
+    {.label = "zoom31", .back = "main1", .hints = {{19, "Csolved !puzzlesolved1"}}, .puzzles = {tileBoard}},
+    {.label = "zoom32", .back = "main1", .puzzles = {chef}},
+    {.label = "zoom33", .back = "main1", .hints = {{15, "!i35_Hit"}}, .puzzles = {frontDoor}},
     {.label = "zoom38", .back = "main1", .puzzles = {opening("door", "D8_Move", {SquareChocolate})}},
     {.label = "zoom40", .back = "main1"},
     {.label = "zoom42", .back = "main1", .puzzles = {opening("cushion", "pillow_Move", {HeartChocolate})}},
@@ -66,6 +103,8 @@ const std::vector<SceneDesign> scenes{
 
     {.label = "iner1"},
     {.label = "iner7", .hints = {{2, "!i11_Hit"}}, .puzzles = {fruitBowl}},
+    {.label = "iner14", .puzzles = {codePanel, suitcaseFlap},
+     .covers = {{.clip = "lid", .open = "D1_Move", .holds = {Pizza}, .needs = "password_Typed"}}},
     {.label = "iner9", .puzzles = {unwrapping("wrap1", "C1_Move"), unwrapping("wrap2", "C2_Move"),
                                    unwrapping("wrap3", "C3_Move")}},
 };
