@@ -15,10 +15,19 @@ namespace {
 const std::vector<ItemDesign> items{
     {.item = Pepper, .taken = "Fhit2", .name = "Pepper"},
     {.item = Salt, .taken = "salted_taken", .name = "Salt"},
-    {.item = Envelope, .taken = "envelope_taken", .view = "iner1", .name = "Envelope"},
-    {.item = FruitBowl, .taken = "fruit_Bowl", .view = "iner7", .name = "Fruits Bowl"},
+    {.item = CupboardKey, .taken = "key_taken", .name = "Key"},
+    {.item = Rod, .taken = "rod_taken", .name = "Rod"},
+    {.item = Straw1, .taken = "S1_taken", .name = "Straw"},
     {.item = Straw2, .taken = "S2_taken", .name = "Straw"},
     {.item = Straw3, .taken = "S3_taken", .name = "Straw"},
+    {.item = Straw4, .taken = "S4_taken", .name = "Straw"},
+
+    // Each clue goes once the lock or the stage that it tells has opened.
+    {.item = Envelope, .taken = "envelope_taken", .view = "iner1", .usedUpWhen = "num1_Corrected", .name = "Envelope"},
+    {.item = Paper, .taken = "paper_taken", .view = "iner6", .usedUpWhen = "num5_Corrected", .name = "Paper"},
+    {.item = FruitBowl, .taken = "fruit_Bowl", .view = "iner7", .usedUpWhen = "num6_Corrected", .name = "Fruits Bowl"},
+    {.item = Book, .taken = "book_taken", .view = "iner8", .usedUpWhen = "password_Typed3", .name = "Book"},
+    {.item = Mobile, .taken = "mobile_taken", .view = "iner5", .usedUpWhen = "password_Typed", .name = "Mobile"},
     {.item = BonbonSymbol, .taken = "ball_taken2", .name = "Symbol"},
     {.item = Pizza, .taken = "pizza_taken", .name = "Pizza"},
     {.item = DoorKey, .taken = "puzzlesolved2", .name = "Key"},
@@ -36,11 +45,6 @@ Puzzle opening(std::string_view clip, Flag open, std::vector<Offer> inside) {
     return {clip, {{.by = Tap{"mc"}, .sets = open, .offers = std::move(inside)}}};
 }
 
-/// Comes off at a tap, and shows what the clue is.
-Puzzle unwrapping(std::string_view clip, Flag moved) {
-    return {clip, {{.by = Tap{"mc"}, .sets = moved}}};
-}
-
 // The dining hall
 
 // The dots inside the wrappers, by the shapes over the dials.
@@ -48,8 +52,31 @@ const Puzzle bonbonBox{"lock", {{
     .by = Dials{.answer = {3, 2, 1}, .armedBy = "C1_Move C2_Move C3_Move"},
     .sets = "num15_Corrected", .offers = {BonbonSymbol}}}};
 
+// The pepper and then the salt bring out what was pressed into the paper.
+const Puzzle paper{"B", {
+    {.by = Drop{{Pepper}}, .sets = "i37_Hit", .rest = 34},
+    {.by = Drop{{Salt}}, .sets = "i9_Hit", .from = 35}}};
+
+// The digits on the paper, by the shapes over the dials.
+const Puzzle cruetCabinet{"lock", {{
+    .by = Dials{.answer = {3, 8, 5, 6}, .armedBy = "i9_Hit"}, .sets = "num5_Corrected", .offers = {Rod}}}};
+
 // The rod skewers the fruit in the order that the fruit safe wants.
 const Puzzle fruitBowl{"B", {{.by = Drop{{Rod}}, .sets = "i11_Hit"}}};
+
+// The counter
+
+// The prices on the specials board, dish by dish.
+const Puzzle keyBox = dialLock({2, 4, 7}, "cover_Move", "num1_Corrected", {CupboardKey});
+// The marshmallows on each cocoa behind the machine.
+const Puzzle cocoaFridge = dialLock({2, 1, 4, 2}, "pot_Move", "num4_Corrected", {Mobile});
+// The fruits on the skewer, from the left.
+const Puzzle fruitSafe = dialLock({3, 2, 1, 4}, "i11_Hit", "num6_Corrected", {Book});
+
+/// Goes aside at a tap, and stays there.
+Puzzle moving(std::string_view clip, Flag moved) {
+    return {clip, {{.by = Tap{"mc"}, .sets = moved}}};
+}
 
 // Each corner's symbol names the look that gathers there; the pizzas go to the middle.
 const Puzzle tileBoard{"A", {
@@ -82,6 +109,7 @@ const Puzzle codePanel{"panel", {
 
 const std::vector<SceneDesign> scenes{
     {.label = "main1"},
+    {.label = "zoom11", .back = "main1", .hints = {{8, "i9_Hit !num5_Corrected"}}, .puzzles = {cruetCabinet}},
     {.label = "zoom12", .back = "main1", .covers = {{"caddy", "Fhit1", {Pepper}}}},
     {.label = "zoom14", .back = "main1", .pickUps = {FruitBowl}},
     {.label = "zoom15", .back = "main1", .pickUps = {Straw3}},
@@ -101,12 +129,33 @@ const std::vector<SceneDesign> scenes{
     {.label = "zoom44", .back = "main1", .pickUps = {Straw2}},
     {.label = "zoom45", .back = "main1"},
 
+    {.label = "main2", .back = "main1"},
+    {.label = "zoom1", .back = "main2", .hints = {{3, "cover_Move !num1_Corrected"}}, .puzzles = {keyBox}},
+    {.label = "zoom7", .back = "main2", .hints = {{7, "pot_Move !num4_Corrected"}}, .puzzles = {cocoaFridge}},
+    {.label = "zoom8", .back = "main2", .puzzles = {moving("machine", "pot_Move")}},
+    {.label = "zoom10", .back = "main2", .puzzles = {moving("cover", "cover_Move")}},
+    {.label = "zoom13", .back = "main2", .hints = {{9, "i11_Hit !num6_Corrected"}}, .puzzles = {fruitSafe}},
+    {.label = "zoom16", .back = "main2"},
+    {.label = "zoom20", .back = "main2"},
+    {.label = "zoom23", .back = "main2", .puzzles = {opening("jar", "D5_Move", {Straw1})}},
+    {.label = "zoom34", .back = "main2", .covers = {{"drawer", "D4_Move", {Paper}}}},
+    {.label = "zoom35", .back = "main2"},
+    {.label = "zoom37", .back = "main2"},
+    {.label = "zoom39", .back = "main2"},
+    {.label = "zoom41", .back = "main2"},
+    {.label = "zoom43", .back = "main2"},
+    {.label = "zoom46", .back = "main2"},
+    {.label = "zoom47", .back = "main2", .pickUps = {Straw4}},
+
     {.label = "iner1"},
+    {.label = "iner5", .puzzles = {moving("phone", "on_Move")}},
+    {.label = "iner6", .hints = {{1, "!i9_Hit"}}, .puzzles = {paper}},
+    {.label = "iner8", .puzzles = {moving("book", "book_Move")}},
     {.label = "iner7", .hints = {{2, "!i11_Hit"}}, .puzzles = {fruitBowl}},
     {.label = "iner14", .puzzles = {codePanel, suitcaseFlap},
      .covers = {{.clip = "lid", .open = "D1_Move", .holds = {Pizza}, .needs = "password_Typed"}}},
-    {.label = "iner9", .puzzles = {unwrapping("wrap1", "C1_Move"), unwrapping("wrap2", "C2_Move"),
-                                   unwrapping("wrap3", "C3_Move")}},
+    {.label = "iner9", .puzzles = {moving("wrap1", "C1_Move"), moving("wrap2", "C2_Move"),
+                                   moving("wrap3", "C3_Move")}},
 };
 
 // clang-format on
