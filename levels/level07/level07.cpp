@@ -16,6 +16,16 @@ const std::vector<ItemDesign> items{
     {.item = Pepper, .taken = "Fhit2", .name = "Pepper"},
     {.item = Salt, .taken = "salted_taken", .name = "Salt"},
     {.item = CupboardKey, .taken = "key_taken", .name = "Key"},
+    {.item = Fork, .taken = "fork_taken", .name = "Fork"},
+    {.item = GlassSymbol, .taken = "sky_taken", .name = "Symbol"},
+    {.item = NoodleSymbol, .taken = "tool_taken", .name = "Symbol"},
+    {.item = FruitSymbol, .taken = "head_taken", .name = "Symbol"},
+    {.item = Knife, .taken = "knife_taken", .name = "Knife"},
+    {.item = Water, .taken = "jug_taken", .name = "Water"},
+    {.item = Scissor, .taken = "scissor_taken", .name = "Scissor"},
+    {.item = PooriStick, .taken = "poori_taken", .name = "Poori Stick"},
+    {.item = NonStick, .taken = "dosa_taken", .name = "Non-Stick"},
+    {.item = Atta, .taken = "atta1_taken", .name = "Atta"},
     {.item = Rod, .taken = "rod_taken", .name = "Rod"},
     {.item = Straw1, .taken = "S1_taken", .name = "Straw"},
     {.item = Straw2, .taken = "S2_taken", .name = "Straw"},
@@ -26,6 +36,13 @@ const std::vector<ItemDesign> items{
     {.item = Envelope, .taken = "envelope_taken", .view = "iner1", .usedUpWhen = "num1_Corrected", .name = "Envelope"},
     {.item = Paper, .taken = "paper_taken", .view = "iner6", .usedUpWhen = "num5_Corrected", .name = "Paper"},
     {.item = FruitBowl, .taken = "fruit_Bowl", .view = "iner7", .usedUpWhen = "num6_Corrected", .name = "Fruits Bowl"},
+    {.item = AtmCard, .taken = "atm_taken", .view = "iner2", .usedUpWhen = "password_Typed1", .name = "ATM Card"},
+    {.item = ForkWithNoodles, .taken = "noodles_taken", .view = "iner3", .usedUpWhen = "num3_Corrected", .name = "Fork With Noodles"},
+    {.item = ChocolatePot, .taken = "pot_taken", .view = "iner4", .usedUpWhen = "num4_Corrected", .name = "Chocalate Pot"},
+    {.item = WetFloor, .taken = "floor_taken", .view = "iner12", .usedUpWhen = "num14_Corrected", .name = "Wet Floor"},
+    // Each goes once what was made of it in its view has been taken.
+    {.item = AttaSack, .taken = "atta_taken", .view = "iner10", .usedUpWhen = "atta1_taken", .name = "Atta"},
+    {.item = Bowl, .taken = "bowl_taken", .view = "iner11", .usedUpWhen = "floor_taken", .name = "Bowl"},
     {.item = Book, .taken = "book_taken", .view = "iner8", .usedUpWhen = "password_Typed3", .name = "Book"},
     {.item = Mobile, .taken = "mobile_taken", .view = "iner5", .usedUpWhen = "password_Typed", .name = "Mobile"},
     {.item = BonbonSymbol, .taken = "ball_taken2", .name = "Symbol"},
@@ -73,6 +90,40 @@ const Puzzle cocoaFridge = dialLock({2, 1, 4, 2}, "pot_Move", "num4_Corrected", 
 // The fruits on the skewer, from the left.
 const Puzzle fruitSafe = dialLock({3, 2, 1, 4}, "i11_Hit", "num6_Corrected", {Book});
 
+// The flags on the straws in the four cups.
+const Puzzle cupSafe =
+    dialLock({4, 3, 2, 1}, "i13_Hit i14_Hit i15_Hit i16_Hit", "num7_Corrected", {GlassSymbol});
+
+// The kitchen
+
+const Puzzle keyCupboard{"B", {{.by = Drop{{CupboardKey}}, .sets = "i2_Hit"}}};
+// The dots after each dish on the order ticket in the cupboard.
+const Puzzle till = dialLock({4, 2, 3, 1}, "i2_Hit", "num2_Corrected", {AtmCard});
+const Puzzle noodleBox{"B", {{.by = Drop{{Fork}}, .sets = "i4_Hit", .offers = {ForkWithNoodles}}}};
+// How many of each hang in the noodles on the fork.
+const Puzzle spiceTin = dialLock({6, 5, 1, 3}, "spoon_Seen", "num3_Corrected", {ChocolatePot});
+
+const std::vector<Item> straws{Straw1, Straw2, Straw3, Straw4};
+const Puzzle cups{"cups", {{.by = Sockets{.places = {{"B1", "i13_Hit", straws}, {"B2", "i14_Hit", straws},
+                                                      {"B3", "i15_Hit", straws}, {"B4", "i16_Hit", straws}},
+                                          .aimed = true}}}};
+
+// The holes in each cracker cut from the dough.
+const Puzzle crackerTin = dialLock({1, 2, 6, 3}, "i24_Hit", "num14_Corrected",
+                                   {NoodleSymbol, {FruitSymbol, "oc1"}});
+
+// The views of the atta, the bowl and the dough
+
+const Puzzle attaSack{"B", {{.by = Drop{{Scissor}}, .sets = "i28_Hit", .from = 3,
+                             .locksInput = false, .offers = {Atta}}}};
+const Puzzle bowl{"B", {
+    {.by = Drop{{Atta}}, .sets = "i31_Hit", .rest = 80},
+    {.by = Drop{{Water}}, .sets = "i26_Hit", .from = 81, .rest = 95},
+    {.by = Drop{{NonStick}}, .sets = "i30_Hit", .from = 96, .offers = {WetFloor}}}};
+const Puzzle dough{"B", {
+    {.by = Drop{{PooriStick}}, .sets = "i29_Hit", .rest = 87},
+    {.by = Drop{{Knife}}, .sets = "i24_Hit", .from = 88}}};
+
 /// Goes aside at a tap, and stays there.
 Puzzle moving(std::string_view clip, Flag moved) {
     return {clip, {{.by = Tap{"mc"}, .sets = moved}}};
@@ -106,6 +157,8 @@ const Puzzle codePanel{"panel", {
     {.by = OneOff{armBookStage}, .sets = "password_Typed3", .rest = 2},
     {.by = OneOff{armCardStage}, .sets = "password_Typed1", .rest = 3},
     {.by = OneOff{armPhoneStage}, .sets = "password_Typed", .rest = 4}}};
+
+using enum Hint::Refresh;
 
 const std::vector<SceneDesign> scenes{
     {.label = "main1"},
@@ -146,13 +199,42 @@ const std::vector<SceneDesign> scenes{
     {.label = "zoom43", .back = "main2"},
     {.label = "zoom46", .back = "main2"},
     {.label = "zoom47", .back = "main2", .pickUps = {Straw4}},
+    {.label = "zoom19", .back = "main2", .hints = {{11, "i13_Hit i14_Hit i15_Hit i16_Hit !num7_Corrected"}},
+     .puzzles = {cupSafe}},
+    {.label = "zoom50", .back = "main2", .covers = {{"cupboard", "D13_Move", {Bowl}}}},
+
+    {.label = "main3", .back = "main2"},
+    {.label = "zoom2", .back = "main3", .hints = {{4, "!i2_Hit"}}, .puzzles = {keyCupboard}},
+    {.label = "zoom52", .back = "zoom2"},
+    {.label = "zoom3", .back = "main3", .hints = {{14, "i2_Hit !num2_Corrected"}}, .puzzles = {till}},
+    {.label = "zoom4", .back = "main3", .puzzles = {opening("drawer", "snacks_Move", {Fork})}},
+    {.label = "zoom5", .back = "main3", .hints = {{5, "!i4_Hit"}}, .puzzles = {noodleBox}},
+    {.label = "zoom6", .back = "main3", .hints = {{6, "spoon_Seen !num3_Corrected"}}, .puzzles = {spiceTin}},
+    {.label = "zoom9", .back = "main3", .puzzles = {opening("bin", "D10_Move", {AttaSack})}},
+    {.label = "zoom17", .back = "main3", .puzzles = {opening("oven", "D16_Move", {NonStick})}},
+    {.label = "zoom18", .back = "main3", .hints = {{10, "!i16_Hit"}}, .puzzles = {cups}},
+    {.label = "zoom21", .back = "main3", .covers = {{"drawer", "D9_Move", {Knife}}}},
+    {.label = "zoom26", .back = "main3", .covers = {{"box", "D14_Move", {Scissor}}}},
+    {.label = "zoom30", .back = "main3", .hints = {{13, "i24_Hit !num14_Corrected"}}, .puzzles = {crackerTin}},
+    {.label = "zoom36", .back = "main3", .covers = {{"drawer", "D15_Move", {PooriStick}}}},
+    {.label = "zoom48", .back = "main3"},
+    {.label = "zoom49", .back = "main3"},
+
+    {.label = "main4", .back = "main1"},
+    {.label = "zoom51", .back = "main4", .puzzles = {opening("cooler", "D12_Move", {Water})}},
 
     {.label = "iner1"},
+    {.label = "iner2", .sets = "atm_Seen"},
+    {.label = "iner3", .sets = "spoon_Seen"},
+    {.label = "iner4"},
     {.label = "iner5", .puzzles = {moving("phone", "on_Move")}},
     {.label = "iner6", .hints = {{1, "!i9_Hit"}}, .puzzles = {paper}},
     {.label = "iner8", .puzzles = {moving("book", "book_Move")}},
     {.label = "iner7", .hints = {{2, "!i11_Hit"}}, .puzzles = {fruitBowl}},
-    {.label = "iner14", .puzzles = {codePanel, suitcaseFlap},
+    {.label = "iner10", .hints = {{16, "!i28_Hit"}}, .puzzles = {attaSack}},
+    {.label = "iner11", .hints = {{17, "!i30_Hit"}}, .puzzles = {bowl}},
+    {.label = "iner12", .hints = {{18, "!i24_Hit", Never}}, .puzzles = {dough}},
+    {.label = "iner14", .hints = {{20, "book_Move atm_Seen on_Move !password_Typed"}}, .puzzles = {codePanel, suitcaseFlap},
      .covers = {{.clip = "lid", .open = "D1_Move", .holds = {Pizza}, .needs = "password_Typed"}}},
     {.label = "iner9", .puzzles = {moving("wrap1", "C1_Move"), moving("wrap2", "C2_Move"),
                                    moving("wrap3", "C3_Move")}},
