@@ -50,12 +50,13 @@ struct Dials {
     Condition needs;               ///< Until then they turn, but the answer opens nothing.
     std::optional<Duration> delay; ///< In place of the level's `solveDelay`.
     int startFace = 1;
-    std::optional<bool>
-        wraps; ///< Past the last face to the first; else as the level's `dialsWrap`.
-    std::string_view
-        dials; ///< The dials' names without their number; else the level's `dialPrefix`.
-    std::string_view
-        buttons; ///< With a name, `<buttons>K` turns dial K, and a tap on a dial does not.
+    /// Past the last face to the first; else as the level's `dialsWrap`.
+    std::optional<bool> wraps;
+    /// The dials' names without their number; else the level's `dialPrefix`.
+    std::string_view prefix;
+    /// With a name, `<buttons>K` turns dial K (a slider, a clock's hand), and a tap on a dial does
+    /// not.
+    std::string_view buttons;
 };
 
 /// One dial, such as a clock's face, turned a face on by each tap and round past its last, that
@@ -82,7 +83,7 @@ struct Presses {
     int buttonCount = 0;
     std::vector<int> answer;
     Condition armedBy; ///< Until then a press does nothing.
-    Condition needs;   ///< Until then a press shows, but counts for nothing.
+    Condition needs;   ///< Asked at each press: until it holds, a press counts for nothing.
     std::string_view prefix = "n";
     Shows shows = Shows::LitButtons;
     std::string_view progress = "s1";
@@ -104,7 +105,8 @@ struct Sockets {
     std::optional<Duration> delay; ///< In place of the level's `solveDelay`.
 };
 
-/// Nothing but coming to the scene while the condition holds.
+/// Nothing but coming to the scene while the condition holds. As a later step it waits for the next
+/// visit: it does not fire when the step before it comes to rest.
 struct Arrival {
     Condition needs;
 };
@@ -131,7 +133,10 @@ struct Step {
     static constexpr int lastFrame = 0;
 
     Trigger by;
-    Flag sets;    ///< Set the moment the trigger fires; marks the step as done.
+    Flag sets; ///< Set the moment the trigger fires; marks the step as done.
+    /// Also marks the step as done, for steps that store nothing of their own: four levers pulled
+    /// in turn, of which only the first stage is stored, are all done once it is.
+    Condition doneWhen;
     int from = 0; ///< The first frame played; 0 for the one after the previous rest.
     int rest = lastFrame;
     bool locksInput = true;
@@ -174,6 +179,7 @@ struct Collection {
     /// The counter shows which pieces are in, as its sockets `i<K>`, and plays on from frame 2
     /// once all are.
     bool bySockets = false;
+    std::string_view sparkle = "sprak"; ///< A child of the counter, played once at each piece.
 };
 
 /// One piece of a collection, lying in a scene.

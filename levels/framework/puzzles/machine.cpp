@@ -26,13 +26,14 @@ void Machine::enter() {
 
 bool Machine::isDone(const Step& step) const {
     const Flag mark = step.sets.empty() ? step.reveals : step.sets;
-    return !mark.empty() && scene_.state().isSet(mark);
+    return (!mark.empty() && scene_.state().isSet(mark)) ||
+           (!step.doneWhen.empty() && scene_.state().holds(step.doneWhen));
 }
 
 void Machine::await(const Step& step) {
     Handle trigger =
         arm(step.by, scene_, clip_, [this, &step](Duration delay) { solve(step, delay); });
-    if (!step.skip || !isArmed(step.by, scene_.state())) {
+    if (!step.skip || !trigger) { // Nothing to skip until the player can work it.
         armed_ = std::move(trigger);
         return;
     }
