@@ -106,7 +106,8 @@ const Puzzle spiceTin = dialLock({6, 5, 1, 3}, "spoon_Seen", "num3_Corrected", {
 const std::vector<Item> straws{Straw1, Straw2, Straw3, Straw4};
 const Puzzle cups{"cups", {{.by = Sockets{.places = {{"B1", "i13_Hit", straws}, {"B2", "i14_Hit", straws},
                                                       {"B3", "i15_Hit", straws}, {"B4", "i16_Hit", straws}},
-                                          .aimed = true}}}};
+                                          .aimed = true},
+                            .doneWhen = "i13_Hit i14_Hit i15_Hit i16_Hit"}}};
 
 // The holes in each cracker cut from the dough.
 const Puzzle crackerTin = dialLock({1, 2, 6, 3}, "i24_Hit", "num14_Corrected",
