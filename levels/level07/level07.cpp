@@ -18,6 +18,7 @@ const std::vector<ItemDesign> items{
     {.item = CupboardKey, .taken = "key_taken", .name = "Key"},
     {.item = Fork, .taken = "fork_taken", .name = "Fork"},
     {.item = GlassSymbol, .taken = "sky_taken", .name = "Symbol"},
+    {.item = BonbonSymbol, .taken = "ball_taken2", .name = "Symbol"},
     {.item = NoodleSymbol, .taken = "tool_taken", .name = "Symbol"},
     {.item = FruitSymbol, .taken = "head_taken", .name = "Symbol"},
     {.item = Knife, .taken = "knife_taken", .name = "Knife"},
@@ -31,6 +32,8 @@ const std::vector<ItemDesign> items{
     {.item = Straw2, .taken = "S2_taken", .name = "Straw"},
     {.item = Straw3, .taken = "S3_taken", .name = "Straw"},
     {.item = Straw4, .taken = "S4_taken", .name = "Straw"},
+    {.item = Pizza, .taken = "pizza_taken", .name = "Pizza"},
+    {.item = DoorKey, .taken = "puzzlesolved2", .name = "Key"},
 
     // Each clue goes once the lock or the stage that it tells has opened.
     {.item = Envelope, .taken = "envelope_taken", .view = "iner1", .usedUpWhen = "num1_Corrected", .name = "Envelope"},
@@ -45,9 +48,6 @@ const std::vector<ItemDesign> items{
     {.item = Bowl, .taken = "bowl_taken", .view = "iner11", .usedUpWhen = "floor_taken", .name = "Bowl"},
     {.item = Book, .taken = "book_taken", .view = "iner8", .usedUpWhen = "password_Typed3", .name = "Book"},
     {.item = Mobile, .taken = "mobile_taken", .view = "iner5", .usedUpWhen = "password_Typed", .name = "Mobile"},
-    {.item = BonbonSymbol, .taken = "ball_taken2", .name = "Symbol"},
-    {.item = Pizza, .taken = "pizza_taken", .name = "Pizza"},
-    {.item = DoorKey, .taken = "puzzlesolved2", .name = "Key"},
     // It stays in hand until its pizza has been taken, so that the pizza cannot be lost.
     {.item = Suitcase, .taken = "suit_taken", .view = "iner14", .usedUpWhen = "pizza_taken", .name = "Suitcase"},
 
@@ -60,6 +60,11 @@ const std::vector<ItemDesign> items{
 /// Opens at a tap, and stays open.
 Puzzle opening(std::string_view clip, Flag open, std::vector<Offer> inside) {
     return {clip, {{.by = Tap{"mc"}, .sets = open, .offers = std::move(inside)}}};
+}
+
+/// Goes aside at a tap, and stays there.
+Puzzle moving(std::string_view clip, Flag moved) {
+    return {clip, {{.by = Tap{"mc"}, .sets = moved}}};
 }
 
 // The dining hall
@@ -80,6 +85,26 @@ const Puzzle cruetCabinet{"lock", {{
 
 // The rod skewers the fruit in the order that the fruit safe wants.
 const Puzzle fruitBowl{"B", {{.by = Drop{{Rod}}, .sets = "i11_Hit"}}};
+
+// Each corner's symbol names the look that gathers there; the pizzas go to the middle.
+const Puzzle tileBoard{"A", {
+    {.by = Sockets{.places = {{"H1", "Chit1", {GlassSymbol}}, {"H2", "Chit2", {BonbonSymbol}},
+                              {"H3", "Chit3", {NoodleSymbol}}, {"H4", "Chit4", {FruitSymbol}}},
+                   .delay = 0ms},
+     .sets = "Csolved", .rest = 2},
+    {.by = OneOff{armTileBoard}, .sets = "puzzlesolved1", .skip = 300ms,
+     .reveals = "opened", .offers = {Suitcase}}}};
+
+const Puzzle chef{"B", {{
+    .by = Drop{.items = {Pizza}, .needs = "password_Typed"}, .sets = "i1_Hit", .offers = {DoorKey}}}};
+
+/// The end screen follows half a second after the door has opened, and input stays locked till then.
+void leave(Scene& scene) { scene.play().finish(500ms); }
+
+const Puzzle frontDoor{"B", {
+    {.by = Drop{{DoorKey}, "f"}, .sets = "i35_Hit", .then = leave},
+    // For a game that was stored while the door swung open.
+    {.by = Arrival{"i35_Hit"}, .then = leave}}};
 
 // The counter
 
@@ -124,30 +149,6 @@ const Puzzle bowl{"B", {
 const Puzzle dough{"B", {
     {.by = Drop{{PooriStick}}, .sets = "i29_Hit", .rest = 87},
     {.by = Drop{{Knife}}, .sets = "i24_Hit", .from = 88}}};
-
-/// Goes aside at a tap, and stays there.
-Puzzle moving(std::string_view clip, Flag moved) {
-    return {clip, {{.by = Tap{"mc"}, .sets = moved}}};
-}
-
-// Each corner's symbol names the look that gathers there; the pizzas go to the middle.
-const Puzzle tileBoard{"A", {
-    {.by = Sockets{.places = {{"H1", "Chit1", {GlassSymbol}}, {"H2", "Chit2", {BonbonSymbol}},
-                              {"H3", "Chit3", {NoodleSymbol}}, {"H4", "Chit4", {FruitSymbol}}},
-                   .delay = 0ms},
-     .sets = "Csolved", .rest = 2},
-    {.by = OneOff{armTileBoard}, .sets = "puzzlesolved1", .skip = 300ms,
-     .reveals = "opened", .offers = {Suitcase}}}};
-
-const Puzzle chef{"B", {{
-    .by = Drop{.items = {Pizza}, .needs = "password_Typed"}, .sets = "i1_Hit", .offers = {DoorKey}}}};
-
-void leave(Scene& scene) { scene.play().finish(500ms); }
-
-const Puzzle frontDoor{"B", {
-    {.by = Drop{{DoorKey}, "f"}, .sets = "i35_Hit", .then = leave},
-    // For a game that was stored while the door swung open.
-    {.by = Arrival{"i35_Hit"}, .then = leave}}};
 
 // The suitcase
 
