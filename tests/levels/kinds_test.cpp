@@ -122,6 +122,8 @@ TEST_F(Kinds, AKeptWayBackLeadsWhereTheSceneBeforeLedAndTheCloseButtonToTheLastR
 
 TEST_F(Kinds, AnItemIsNamedWhileItIsPointedAtOrHeld) {
     resume(savedGame("zoom4", "", {1, 3}));
+    // Its slot's corner, away from its picture, names it too.
+    play("move 724 74; expect text txtObject Ring; move 300 300; expect hidden text_mc");
     play("move item:3; expect text txtObject Cone; move 300 300; expect hidden text_mc;"
          "press item:1; expect text txtObject Ring; move 300 300; expect visible text_mc; release;"
          "expect hidden text_mc");
@@ -132,6 +134,15 @@ TEST_F(Kinds, StepsThatStoreNothingAreDoneWithTheStageThatDoes) {
     play("tap base; settle; tap l1; settle; expect frame winch 3; tap downbtn; tap zoom8;"
          "expect frame winch 4");
     EXPECT_TRUE(saved("wound_up").isTrue());
+}
+
+TEST_F(Kinds, AnItemDroppedTooSoonRattlesWhatWillTakeIt) {
+    resume(savedGame("zoom8", "", {1}));
+    play("drag item:1 winch; settle");
+    EXPECT_THAT(driver.game().audio.played, Contains("rattle_4"));
+    EXPECT_THAT(held(), ElementsAre(1));
+    play("tap base; settle; tap l1; settle; tap l2; settle; drag item:1 winch; settle");
+    EXPECT_THAT(held(), IsEmpty());
 }
 
 TEST_F(Kinds, AHeldButtonActsOnEachFrameUntilLetGoAnywhere) {
