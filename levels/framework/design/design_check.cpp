@@ -65,6 +65,41 @@ private:
             if (const ClipArt* clip = part(*art, puzzle.clip))
                 for (const Step& step : puzzle.steps)
                     check(step, *clip);
+        for (const Cover& cover : scene.covers)
+            check(cover, *art);
+        for (const Piece& piece : scene.pieces)
+            check(piece, *art);
+        if (!scene.isRoom() && !scene.isInspectionView() && scene.back.empty() &&
+            !scene.closesToRoom)
+            fault("there is no way back"); // Nor one to be kept from a game continued here.
+    }
+
+    void check(const Cover& cover, const ClipArt& scene) {
+        flagsSet_.insert(cover.open);
+        reads(cover.needs);
+        if (const ClipArt* clip = part(scene, cover.clip)) {
+            hasFrame(*clip, 2);
+            part(*clip, cover.on);
+            for (const Offer& offer : cover.holds)
+                check(offer, *clip);
+        }
+    }
+
+    void check(const Piece& piece, const ClipArt& scene) {
+        const Collection& collection = *piece.of;
+        flagsSet_.insert({collection.count, collection.complete});
+        if (piece.number < 1 || piece.number > std::ssize(collection.pieces))
+            fault(fmt::format("'{}' is no piece of its collection", piece.clip));
+        else
+            flagsSet_.insert(collection.pieces[piece.number - 1]);
+        if (const ClipArt* clip = part(scene, piece.clip))
+            part(*clip, "pt1");
+        if (const ClipArt* counter = part(scene, collection.counter)) {
+            if (collection.bySockets)
+                part(*counter, fmt::format("i{}", piece.number));
+            else
+                hasFrame(*counter, static_cast<int>(collection.pieces.size()) + 1);
+        }
     }
 
     void checkDrawing(const ClipArt& art) {
@@ -104,16 +139,24 @@ private:
     void check(const Dials& dials, const ClipArt& clip) {
         reads(dials.armedBy);
         reads(dials.needs);
-        for (std::size_t i = 0; i < dials.answer.size(); ++i)
-            if (const ClipArt* dial =
-                    part(clip, fmt::format("{}{}", design_.settings.dialPrefix, i + 1)))
-                hasFrame(*dial, dials.answer[i]);
+        const std::string_view prefix =
+            dials.dials.empty() ? design_.settings.dialPrefix : dials.dials;
+        for (std::size_t i = 0; i < dials.answer.size(); ++i) {
+            if (const ClipArt* dial = part(clip, fmt::format("{}{}", prefix, i + 1)))
+                hasFrame(*dial, std::max(dials.answer[i], dials.startFace));
+            if (!dials.buttons.empty())
+                part(clip, fmt::format("{}{}", dials.buttons, i + 1));
+        }
     }
 
     void check(const Presses& presses, const ClipArt& clip) {
         reads(presses.armedBy);
+        reads(presses.needs);
         for (int number = 1; number <= presses.buttonCount; ++number)
             part(clip, fmt::format("{}{}", presses.prefix, number));
+        if (presses.shows == Presses::Shows::Progress)
+            if (const ClipArt* progress = part(clip, presses.progress))
+                hasFrame(*progress, static_cast<int>(presses.answer.size()) + 1);
     }
 
     void check(const Sockets& sockets, const ClipArt& clip) {

@@ -28,6 +28,7 @@ struct LevelSettings {
     Duration solveDelay = 300ms;
 
     // Instance names
+    std::string_view playButton = "playbtn"; ///< The title's Play.
     std::string_view clockField = "timeTxt";
     std::string_view dialPrefix = "N";
     std::string_view offerClip = "pt1";
@@ -59,14 +60,25 @@ struct Hint {
 struct SceneDesign {
     std::string_view label;
     std::string_view back; ///< Where `downbtn` leads; empty if there is no way back.
-    Flag sets;             ///< Set by looking at the scene.
+    /// `downbtn` leads where it led from the scene before, and to `back` if it led nowhere (as in a
+    /// game continued here).
+    bool keepsBack = false;
+    /// Has `closeBtn1`, which leads to the room entered last, or else to the room that `back` leads
+    /// to in the end.
+    bool closesToRoom = false;
+    /// A game stored here continues here; otherwise where it was recorded before.
+    bool records = true;
+    Flag sets; ///< Set by looking at the scene.
     std::vector<Hint> hints;
     std::vector<Offer> pickUps;
     std::vector<Puzzle> puzzles;
+    std::vector<Cover> covers;
+    std::vector<Piece> pieces;
     /// Sets up whatever the shared kinds cannot say, on every visit.
     void (*script)(Scene&) = nullptr;
 
     bool isInspectionView() const { return label.starts_with("iner"); }
+    bool isRoom() const { return label.starts_with("main"); }
 };
 
 /// A hot spot whose name is not the label that it leads to. The first one that applies acts.

@@ -42,21 +42,40 @@ struct Drop {
     bool lent = false;
 };
 
-/// Numbered dials, each turned one face on by a tap. They start on their first face at every visit.
+/// Numbered dials, each turned one face on by a tap on itself, or by the button of its number (a
+/// slider, a clock's hand). They start on `startFace` at every visit.
 struct Dials {
     std::vector<int> answer;       ///< The frame of each dial.
     Condition armedBy;             ///< Until then the dials do not turn.
     Condition needs;               ///< Until then they turn, but the answer opens nothing.
     std::optional<Duration> delay; ///< In place of the level's `solveDelay`.
+    int startFace = 1;
+    std::optional<bool>
+        wraps; ///< Past the last face to the first; else as the level's `dialsWrap`.
+    std::string_view
+        dials; ///< The dials' names without their number; else the level's `dialPrefix`.
+    std::string_view
+        buttons; ///< With a name, `<buttons>K` turns dial K, and a tap on a dial does not.
 };
 
-/// Numbered buttons to be pressed in one order. A right press moves its button one frame on; a
-/// wrong one sends all back to their first frame, and does not count as the start of the next try.
+/// Numbered buttons to be pressed in one order. A wrong press starts the entry afresh, and does not
+/// count as the first press of the next try.
 struct Presses {
+    /// What the player sees of the entry so far.
+    enum class Shows {
+        LitButtons, ///< Each right press moves its button one frame on; a wrong one puts all back.
+        Progress,   ///< The clip `progress` shows frame 1 + the number of right presses.
+        Nothing,
+    };
+
     int buttonCount = 0;
     std::vector<int> answer;
     Condition armedBy; ///< Until then a press does nothing.
+    Condition needs;   ///< Until then a press shows, but counts for nothing.
     std::string_view prefix = "n";
+    Shows shows = Shows::LitButtons;
+    std::string_view progress = "s1";
+    std::optional<Duration> delay; ///< In place of the level's `solveDelay`.
 };
 
 /// Places that each take one item, in any order. A place is a clip that is empty on its first frame
@@ -71,6 +90,7 @@ struct Sockets {
     std::vector<Place> places;
     bool aimed = false; ///< The item must touch the place itself, not just the board.
     bool locksInput = true;
+    std::optional<Duration> delay; ///< In place of the level's `solveDelay`.
 };
 
 /// Nothing but coming to the scene while the condition holds.
@@ -104,6 +124,9 @@ struct Step {
     int from = 0; ///< The first frame played; 0 for the one after the previous rest.
     int rest = lastFrame;
     bool locksInput = true;
+    /// With a value, a skip button shows while the step waits; a press on it fires the trigger, and
+    /// the step plays this long after. Firing both ways finishes the step once.
+    std::optional<Duration> skip;
 
     // At rest, also on every later visit:
     Flag reveals; ///< Marks the step as done if it `sets` nothing.
@@ -118,6 +141,35 @@ struct Step {
 struct Puzzle {
     std::string_view clip;
     std::vector<Step> steps;
+};
+
+/// A lid, a cover or a switch that a tap on `on` opens, and another tap shuts again at once. It is
+/// found as it was left; what it holds is offered while it is open.
+struct Cover {
+    std::string_view clip;
+    Flag open;
+    std::vector<Offer> holds;
+    std::string_view on = "mc";
+    Condition needs; ///< Until then it does not open.
+};
+
+/// Things that are picked up where they lie and counted, never carried: candles into their holder.
+/// Each piece is a clip of its own with the picture `pt1`, in the scene of the counter.
+struct Collection {
+    std::string_view counter; ///< Shows K pieces on frame K + 1, or piece K as its child `i<K>`.
+    Flag count;               ///< Saved as decimal text.
+    Flag complete;            ///< Saved as the text "true" once all the pieces are in.
+    std::vector<Flag> pieces; ///< Each piece's taken flag, by its number from 1.
+    /// The counter shows which pieces are in, as its sockets `i<K>`, and plays on from frame 2
+    /// once all are.
+    bool bySockets = false;
+};
+
+/// One piece of a collection, lying in a scene.
+struct Piece {
+    std::string_view clip;
+    const Collection* of;
+    int number; ///< From 1.
 };
 
 /// The usual dial lock: a clip named "lock" that opens in one step, once the `clues` hold.

@@ -17,10 +17,16 @@ void Navigator::goTo(std::string_view label) {
     inventory_.putBack(Inventory::Whereabouts::Lent);
     if (!design->isInspectionView()) {
         inventory_.putBack(Inventory::Whereabouts::Inspected);
+        lastPlace_ = design->label;
+        if (design->isRoom())
+            lastRoom_ = design->label;
+        if (!design->keepsBack || back_.empty())
+            back_ = design->back;
         record(*design);
     }
-    hud_.child("downbtn").setVisible(!design->back.empty());
+    hud_.child("downbtn").setVisible(!design->isInspectionView() && !back_.empty());
     hud_.child("closeBtn").setVisible(design->isInspectionView());
+    hud_.child("closeBtn1").setVisible(design->closesToRoom);
 
     scene_ =
         &holder_.add(std::make_unique<Scene>(holder_.stage(), *design, level_, inventory_, play_));
@@ -28,7 +34,8 @@ void Navigator::goTo(std::string_view label) {
 }
 
 void Navigator::record(const SceneDesign& scene) {
-    lastPlace_ = scene.label;
+    if (!scene.records)
+        return;
     level_.state.setResumePoint(scene.label);
     if (scene.label != firstRoom || level_.design.settings.firstRoomMarksSaved)
         level_.state.markSaved();
@@ -55,9 +62,11 @@ void Navigator::anticipateTap(std::string_view name) const {
 
 HotSpot Navigator::hotSpotNamed(std::string_view name) const {
     if (name == "downbtn")
-        return {name, {scene_->design().back}};
+        return {name, {back_}};
     if (name == "closeBtn")
         return {name, {lastPlace_}};
+    if (name == "closeBtn1")
+        return {name, {lastRoom_.empty() ? roomOf(scene_->design()) : lastRoom_}};
     for (const HotSpot& spot : level_.design.hotSpots)
         if (spot.name == name && level_.state.holds(spot.way.when))
             return spot;
@@ -66,6 +75,13 @@ HotSpot Navigator::hotSpotNamed(std::string_view name) const {
     if (namesScene(name))
         return {name, {name}};
     return {};
+}
+
+std::string_view Navigator::roomOf(const SceneDesign& scene) const {
+    const SceneDesign* place = &scene;
+    for (int i = 0; i < 8 && place != nullptr && !place->isRoom(); ++i)
+        place = level_.design.scene(place->back);
+    return place != nullptr && place->isRoom() ? place->label : firstRoom;
 }
 
 void Navigator::inspect(const ItemDesign& item) {

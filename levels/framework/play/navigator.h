@@ -26,6 +26,8 @@ public:
 private:
     HotSpot hotSpotNamed(std::string_view name) const;
     void record(const SceneDesign& scene);
+    /// The room that the ways back from the scene lead to in the end.
+    std::string_view roomOf(const SceneDesign& scene) const;
 
     Clip& holder_;
     Clip& hud_;
@@ -34,6 +36,8 @@ private:
     Play& play_;
     Scene* scene_ = nullptr;
     std::string_view lastPlace_; ///< The last room or close-up; inspection views return to it.
+    std::string_view lastRoom_;  ///< Where `closeBtn1` leads.
+    std::string_view back_;      ///< Where `downbtn` leads.
 };
 
 } // namespace pellorin

@@ -30,6 +30,8 @@ PlayScreen::PlayScreen(Stage& stage, const LevelContext& level, Action finished)
         applyPause();
     });
 
+    hud_.child("skip").hide();
+    hud_.child("closeBtn1").hide();
     keep(level.state.flagChanged.connect([this] { countTallies(); }));
     keep(strip_.pressed.connect([this](Item item) { use(item); }));
     keep(strip_.hovered.connect([this](const Clip* slot) { label_.showFor(slot); }));
@@ -99,6 +101,21 @@ void PlayScreen::land(Item item, Action done) {
 
 void PlayScreen::goToLater(Duration delay, std::string_view label) {
     after(delay, [this, label] { goTo(label); });
+}
+
+Handle PlayScreen::offerSkip(Action skipped) {
+    Clip& skip = hud_.child("skip");
+    skip.show();
+    skip.onClick([&skip, skipped = std::move(skipped)] {
+        skip.hide();
+        skipped();
+    });
+    return Handle([button = ClipRef(skip)] {
+        if (button) {
+            button->hide();
+            button->stopReacting();
+        }
+    });
 }
 
 void PlayScreen::finish(Duration delay) {

@@ -24,6 +24,7 @@ private:
     void goToLater(Duration delay, std::string_view label) override;
     bool pickUp(Item item, Action landed) override;
     void finish(Duration delay) override;
+    Handle offerSkip(Action skipped) override;
 
     void use(Item item);
     void land(Item item, Action done);

@@ -1,5 +1,7 @@
 #include "levels/framework/play/scene.h"
 
+#include "levels/framework/puzzles/collections.h"
+#include "levels/framework/puzzles/covers.h"
 #include "levels/framework/puzzles/machine.h"
 
 namespace pellorin {
@@ -34,6 +36,9 @@ void Scene::enter() {
     for (const Puzzle& puzzle : design_.puzzles)
         if (!isRemoved())
             machines_.emplace_back(std::make_unique<Machine>(*this, puzzle))->enter();
+    for (const Cover& cover : design_.covers)
+        setUpCover(*this, cover);
+    setUpCollections(*this);
     if (design_.script != nullptr && !isRemoved())
         design_.script(*this);
     for (const Hint& hint : design_.hints)
@@ -92,9 +97,6 @@ void Scene::drop(Item item, Rect bounds) {
 }
 
 void Scene::animate(Clip& clip, const Animation& animation) {
-    for (const Hint& hint : design_.hints)
-        child(hint.clipName()).gotoAndStop(Closed); // It would hide what happens.
-
     const int rest = animation.rest == Step::lastFrame ? clip.frameCount() : animation.rest;
     const Action unlock = animation.locksInput ? level_.inputLock.holdFor(clip) : [] {};
     const auto comeToRest = [this, &clip, rest, unlock, done = animation.done] {

@@ -24,6 +24,7 @@ public:
     const LevelSettings& settings() const { return level_.design.settings; }
     LevelState& state() const { return level_.state; }
     Play& play() const { return play_; }
+    const SoundEffects& sounds() const { return level_.sounds; }
 
     /// Lets the item be picked up from a child of `clip`, or hides it if it has been.
     void offer(Clip& clip, const Offer& offer);

@@ -7,13 +7,14 @@
 namespace pellorin {
 namespace {
 
-std::string dialName(const Scene& scene, std::size_t index) {
-    return fmt::format("{}{}", scene.settings().dialPrefix, index + 1);
+std::string dialName(const Dials& dials, const Scene& scene, std::size_t index) {
+    return fmt::format("{}{}", dials.dials.empty() ? scene.settings().dialPrefix : dials.dials,
+                       index + 1);
 }
 
 bool showsAnswer(const Dials& dials, const Scene& scene, const Clip& lock) {
     for (std::size_t i = 0; i < dials.answer.size(); ++i)
-        if (lock.child(dialName(scene, i)).currentFrame() != dials.answer[i])
+        if (lock.child(dialName(dials, scene, i)).currentFrame() != dials.answer[i])
             return false;
     return true;
 }
@@ -26,14 +27,19 @@ void turnDial(Clip& dial, bool wraps) {
 }
 
 Handle armKind(const Dials& dials, Scene& scene, Clip& lock, const Solved& solved) {
+    for (std::size_t i = 0; i < dials.answer.size(); ++i)
+        lock.child(dialName(dials, scene, i)).gotoAndStop(dials.startFace);
     if (!scene.state().holds(dials.armedBy))
         return {};
 
+    const bool wraps = dials.wraps.value_or(scene.settings().dialsWrap);
     std::vector<Handle> taps;
     for (std::size_t i = 0; i < dials.answer.size(); ++i) {
-        Clip& dial = lock.child(dialName(scene, i));
-        taps.push_back(whileTappable(dial, [&dials, &scene, &lock, &dial, solved] {
-            turnDial(dial, scene.settings().dialsWrap);
+        Clip& dial = lock.child(dialName(dials, scene, i));
+        Clip& turner =
+            dials.buttons.empty() ? dial : lock.child(fmt::format("{}{}", dials.buttons, i + 1));
+        taps.push_back(whileTappable(turner, [&dials, &scene, &lock, &dial, wraps, solved] {
+            turnDial(dial, wraps);
             if (showsAnswer(dials, scene, lock) && scene.state().holds(dials.needs))
                 solved(dials.delay.value_or(scene.settings().solveDelay));
         }));
@@ -43,7 +49,7 @@ Handle armKind(const Dials& dials, Scene& scene, Clip& lock, const Solved& solve
 
 void showAnswer(const Dials& dials, const Scene& scene, Clip& lock) {
     for (std::size_t i = 0; i < dials.answer.size(); ++i)
-        if (Clip* dial = lock.find(dialName(scene, i)))
+        if (Clip* dial = lock.find(dialName(dials, scene, i)))
             dial->gotoAndStop(dials.answer[i]);
 }
 

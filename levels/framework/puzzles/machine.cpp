@@ -30,10 +30,22 @@ bool Machine::isDone(const Step& step) const {
 }
 
 void Machine::await(const Step& step) {
-    armed_ = arm(step.by, scene_, clip_, [this, &step](Duration delay) { solve(step, delay); });
+    Handle trigger =
+        arm(step.by, scene_, clip_, [this, &step](Duration delay) { solve(step, delay); });
+    if (!step.skip || !isArmed(step.by, scene_.state())) {
+        armed_ = std::move(trigger);
+        return;
+    }
+    std::vector<Handle> both;
+    both.push_back(std::move(trigger));
+    both.push_back(scene_.play().offerSkip([this, &step] { solve(step, *step.skip); }));
+    armed_ = together(std::move(both));
 }
 
 void Machine::solve(const Step& step, Duration delay) {
+    if (solving_ || ahead_.empty() || &step != &ahead_.front())
+        return;
+    solving_ = true;
     armed_.reset();
     if (!step.sets.empty())
         scene_.state().set(step.sets);
@@ -45,6 +57,7 @@ void Machine::solve(const Step& step, Duration delay) {
 
 void Machine::play(const Step& step) {
     const auto done = [this, &step] {
+        solving_ = false;
         rest(step);
         if (step.then != nullptr && !scene_.isRemoved())
             step.then(scene_);

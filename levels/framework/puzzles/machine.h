@@ -24,6 +24,7 @@ private:
     Clip& clip_;
     std::span<const Step> ahead_;
     Handle armed_;
+    bool solving_ = false; ///< The step ahead has fired, and is yet to come to rest.
 };
 
 } // namespace pellorin

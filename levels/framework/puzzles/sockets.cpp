@@ -27,7 +27,7 @@ Handle armKind(const Sockets& sockets, Scene& scene, Clip& board, const Solved& 
             scene.state().set(place.filled);
             scene.animate(board.child(place.clip), {.locksInput = sockets.locksInput});
             if (allFilled(sockets, scene))
-                solved(scene.settings().solveDelay);
+                solved(sockets.delay.value_or(scene.settings().solveDelay));
         });
     }
     return Handle([drops] { drops->clear(); });

@@ -33,6 +33,14 @@ Handle arm(const Trigger& trigger, Scene& scene, Clip& clip, const Solved& solve
                       trigger);
 }
 
+bool isArmed(const Trigger& trigger, const LevelState& state) {
+    if (const auto* dials = std::get_if<Dials>(&trigger))
+        return state.holds(dials->armedBy);
+    if (const auto* presses = std::get_if<Presses>(&trigger))
+        return state.holds(presses->armedBy);
+    return true;
+}
+
 void showSolved(const Trigger& trigger, const Scene& scene, Clip& clip) {
     if (const auto* dials = std::get_if<Dials>(&trigger))
         showAnswer(*dials, scene, clip);

@@ -7,6 +7,9 @@ namespace pellorin {
 /// Lets the player work `clip` until `solved` is called or the handle is dropped.
 Handle arm(const Trigger& trigger, Scene& scene, Clip& clip, const Solved& solved);
 
+/// Whether the player can work the trigger yet.
+bool isArmed(const Trigger& trigger, const LevelState& state);
+
 /// Leaves the parts of `clip` as they are once the trigger has fired, where they still show.
 void showSolved(const Trigger& trigger, const Scene& scene, Clip& clip);
 
