@@ -149,6 +149,16 @@ private:
         }
     }
 
+    void check(const DialOrder& order, const ClipArt& clip) {
+        reads(order.armedBy);
+        if (const ClipArt* dial = part(clip, order.dial))
+            for (const int face : order.faces)
+                hasFrame(*dial, face);
+        for (std::size_t step = 1; step <= order.faces.size(); ++step)
+            if (const ClipArt* mark = part(clip, fmt::format("{}{}", order.marks, step)))
+                hasFrame(*mark, 2);
+    }
+
     void check(const Presses& presses, const ClipArt& clip) {
         reads(presses.armedBy);
         reads(presses.needs);

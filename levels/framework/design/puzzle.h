@@ -58,6 +58,17 @@ struct Dials {
         buttons; ///< With a name, `<buttons>K` turns dial K, and a tap on a dial does not.
 };
 
+/// One dial, such as a clock's face, turned a face on by each tap and round past its last, that
+/// must come to `faces` in order. Each one reached in its turn moves its mark `<marks>K` to frame
+/// 2; other faces pass unnoticed, and nothing goes back.
+struct DialOrder {
+    std::vector<int> faces;
+    std::string_view dial = "clock";
+    std::string_view marks = "n";
+    Condition armedBy;             ///< Until then the dial does not turn.
+    std::optional<Duration> delay; ///< In place of the level's `solveDelay`.
+};
+
 /// Numbered buttons to be pressed in one order. A wrong press starts the entry afresh, and does not
 /// count as the first press of the next try.
 struct Presses {
@@ -106,7 +117,7 @@ struct OneOff {
     Handle (*arm)(Scene& scene, Clip& clip, Solved solved);
 };
 
-using Trigger = std::variant<Tap, Drop, Dials, Presses, Sockets, Arrival, OneOff>;
+using Trigger = std::variant<Tap, Drop, Dials, DialOrder, Presses, Sockets, Arrival, OneOff>;
 
 /// A move to another scene, made only while `when` holds.
 struct Way {
