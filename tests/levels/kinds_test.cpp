@@ -5,22 +5,13 @@
 namespace pellorin {
 namespace {
 
-/// The shipped modules, but for the fixture in place of level 4.
-class ModulesWithKinds {
+class Kinds : private ModulesWith, public LevelFixture {
 protected:
-    ModulesWithKinds() {
-        for (const auto& file : std::filesystem::directory_iterator(programFolder()))
-            if (file.path().extension() == ".so" && file.path().filename() != "Game4.so")
-                create_symlink(file.path(), modules.path() / file.path().filename());
-        create_symlink(programFolder() / "fixtures" / "Kinds.so", modules.path() / "Game4.so");
+    Kinds()
+        : ModulesWith({{"Game4.so", programFolder() / "fixtures" / "Kinds.so"}}),
+          LevelFixture(ModulesWith::modules.path()) {
+        level = "4";
     }
-
-    const TemporaryFolder modules;
-};
-
-class Kinds : private ModulesWithKinds, public LevelFixture {
-protected:
-    Kinds() : LevelFixture(ModulesWithKinds::modules.path()) { level = "4"; }
 
     /// What the level stores on a pause.
     Value saved(std::string_view key) {
@@ -86,7 +77,7 @@ TEST_F(Kinds, PiecesAreCountedIntoTheirHolderNotCarried) {
     EXPECT_EQ(saved("candleCount").toText(), "1");
     EXPECT_FALSE(saved("candle_takenfinish").isTrue());
 
-    play("tap candle2.pt1; expect frame holder 3");
+    play("tap candle2.pt1; expect frame holder 3; settle; expect frame sprak 6");
     EXPECT_EQ(saved("candleCount").toText(), "2");
     EXPECT_EQ(saved("candle_takenfinish").toText(), "true");
     EXPECT_THAT(held(), IsEmpty());
@@ -116,6 +107,13 @@ TEST_F(Kinds, ASceneCaptionShowsWhileNoItemIsNamed) {
     resume(savedGame("zoom6", "", {1}));
     play("expect text txtObject Wind it up; move item:1; expect text txtObject Ring; move 300 300;"
          "expect text txtObject Wind it up; tap downbtn; expect hidden text_mc");
+}
+
+TEST_F(Kinds, StepsThatStoreNothingAreDoneWithTheStageThatDoes) {
+    resume(savedGame("zoom8", ""));
+    play("tap base; settle; tap l1; settle; expect frame winch 3; tap downbtn; tap zoom8;"
+         "expect frame winch 4");
+    EXPECT_TRUE(saved("wound_up").isTrue());
 }
 
 TEST_F(Kinds, AHeldButtonActsOnEachFrameUntilLetGoAnywhere) {

@@ -116,6 +116,7 @@ private:
         hasFrame(clip, std::max({step.from, step.rest, 2}));
         leadsTo(step.leadsTo.to);
         reads(step.leadsTo.when);
+        reads(step.doneWhen);
         for (const Offer& offer : step.offers)
             check(offer, clip);
         std::visit([&](const auto& trigger) { check(trigger, clip); }, step.by);

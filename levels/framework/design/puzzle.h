@@ -104,7 +104,8 @@ struct Sockets {
     std::optional<Duration> delay; ///< In place of the level's `solveDelay`.
 };
 
-/// Nothing but coming to the scene while the condition holds.
+/// Nothing but coming to the scene while the condition holds. As a later step it waits for the next
+/// visit: it does not fire when the step before it comes to rest.
 struct Arrival {
     Condition needs;
 };
@@ -131,7 +132,10 @@ struct Step {
     static constexpr int lastFrame = 0;
 
     Trigger by;
-    Flag sets;    ///< Set the moment the trigger fires; marks the step as done.
+    Flag sets; ///< Set the moment the trigger fires; marks the step as done.
+    /// Also marks the step as done, for steps that store nothing of their own: four levers pulled
+    /// in turn, of which only the first stage is stored, are all done once it is.
+    Condition doneWhen;
     int from = 0; ///< The first frame played; 0 for the one after the previous rest.
     int rest = lastFrame;
     bool locksInput = true;
