@@ -9,25 +9,16 @@ namespace {
 
 using namespace level05;
 
-/// The shipped modules, with this level's own module also while it is not yet in the game.
-class ModulesWithLevel5 {
+class Hideout : private ModulesWith, public LevelFixture {
 protected:
-    ModulesWithLevel5() {
-        const std::filesystem::path draft = programFolder() / "drafts" / "Game5.so";
-        for (const auto& file : std::filesystem::directory_iterator(programFolder()))
-            if (file.path().extension() == ".so" &&
-                !(file.path().filename() == "Game5.so" && exists(draft)))
-                create_symlink(file.path(), modules.path() / file.path().filename());
-        if (exists(draft))
-            create_symlink(draft, modules.path() / "Game5.so");
+    Hideout() : ModulesWith(thisLevel()), LevelFixture(ModulesWith::modules.path()) { level = "5"; }
+
+    /// The draft while the level is being made, else the shipped module.
+    static Replacements thisLevel() {
+        if (exists(draft(5).second) && !exists(programFolder() / draft(5).first))
+            return {draft(5)};
+        return {};
     }
-
-    const TemporaryFolder modules;
-};
-
-class Hideout : private ModulesWithLevel5, public LevelFixture {
-protected:
-    Hideout() : LevelFixture(ModulesWithLevel5::modules.path()) { level = "5"; }
 
     Value saved(std::string_view key) {
         play("background; tap continu");
