@@ -63,6 +63,31 @@ TEST_F(Hideout, AContinuedGameCanLeaveTheScenesThatKeepTheWayBack) {
     play("tap main2; tap zoom10; tap zoom12; tap downbtn; expect scene main2");
 }
 
+TEST_F(Hideout, TheLocksTakeBackTheThingsThatCarriedTheirClues) {
+    struct Case {
+        std::string_view scene;
+        std::string_view clue;
+        Item carrier;
+        std::string_view answer;
+        Item reward;
+    };
+    for (const Case& lock :
+         {Case{"zoom4", "Clue1_Saw", Wire, "tap N1 x2; tap N2 x2; tap N3 x3; tap N4 x4; tap N5 x2",
+               RoundEye},
+          Case{"zoom16", "Clue3_Saw", PaintGun,
+               "tap N1 x9; tap N2 x3; tap N3 x5; tap N4; tap N5 x4", DiamondEye}}) {
+        resume(savedGame(lock.scene, lock.clue, {lock.carrier, BrokenKey}));
+        play(std::string(lock.answer) + "; settle; tap pt1; settle");
+        EXPECT_THAT(held(), ElementsAre(BrokenKey, lock.reward)) << lock.scene;
+    }
+}
+
+TEST_F(Hideout, ItemsAreNamedAsTheHideoutNamesThem) {
+    resume(savedGame("main1", "", {FireExtinguisher, StarEye, BrokenKey}));
+    play("move item:17; expect text txtObject Fireextinguisher; move item:9; expect text txtObject "
+         "Eye; move item:12; expect text txtObject Key");
+}
+
 TEST_F(Hideout, AGameStoredAsTheDoorOpenedEndsOnEntering) {
     resume(savedGame("main1", "key_hit2"));
     play("settle; expect scene cong");
