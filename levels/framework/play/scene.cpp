@@ -28,7 +28,6 @@ Scene::~Scene() = default;
 void Scene::enter() {
     if (!design_.sets.empty())
         state().set(design_.sets);
-    play_.showCaption(design_.caption);
     setFacts([this](Flag flag) { return state().isSet(flag); });
     keep(state().flagChanged.connect([this] { factsChanged(); }));
 
@@ -37,9 +36,11 @@ void Scene::enter() {
     for (const Puzzle& puzzle : design_.puzzles)
         if (!isRemoved())
             machines_.emplace_back(std::make_unique<Machine>(*this, puzzle))->enter();
-    for (const Cover& cover : design_.covers)
-        setUpCover(*this, cover);
-    setUpCollections(*this);
+    if (!isRemoved()) {
+        for (const Cover& cover : design_.covers)
+            setUpCover(*this, cover);
+        setUpCollections(*this);
+    }
     if (design_.script != nullptr && !isRemoved())
         design_.script(*this);
     for (const Hint& hint : design_.hints)
