@@ -90,7 +90,7 @@ const std::vector<SceneDesign> scenes{
     {.label = "zoom15", .back = "main1", .hints = {{11, "Clue2_Saw !num2_Corrected"}}, .puzzles = {signLock}},
     {.label = "zoom17", .back = "main1", .hints = {{21, "!num4_Corrected"}}, .puzzles = {drums, ballCup}},
     {.label = "zoom20", .back = "main1", .hints = {{15, "!eye_hit1"}}, .puzzles = {mask}},
-    // Under the steps; it keeps the way back of the scene before it.
+    // The corner by the steps; it keeps the way back of the scene before it.
     {.label = "zoom22", .back = "main1", .keepsBack = true, .pickUps = {BrokenKey}},
 
     // The back vault
