@@ -122,6 +122,8 @@ TEST_F(Kinds, AKeptWayBackLeadsWhereTheSceneBeforeLedAndTheCloseButtonToTheLastR
 
 TEST_F(Kinds, AnItemIsNamedWhileItIsPointedAtOrHeld) {
     resume(savedGame("zoom4", "", {1, 3}));
+    // Its slot's corner, away from its picture, names it too.
+    play("move 724 74; expect text txtObject Ring; move 300 300; expect hidden text_mc");
     play("move item:3; expect text txtObject Cone; move 300 300; expect hidden text_mc;"
          "press item:1; expect text txtObject Ring; move 300 300; expect visible text_mc; release;"
          "expect hidden text_mc");

@@ -45,6 +45,31 @@ void Scene::enter() {
         design_.script(*this);
     for (const Hint& hint : design_.hints)
         setUpHint(hint);
+    answerShutters(*this);
+}
+
+/// A lock that waits for its clue is shuttered. A tap on the shutter rattles it, so that the lock
+/// is seen to wait, not taken for broken.
+void Scene::answerShutters(Clip& clip) {
+    for (const std::unique_ptr<Clip>& child : clip.children()) {
+        if (child->name() != "shutter") {
+            answerShutters(*child);
+            continue;
+        }
+        Clip& shutter = *child;
+        shutter.onClick([this, &shutter, rest = shutter.position()] {
+            if (shutter.isTweening())
+                return;
+            level_.sounds.playRattle();
+            Action swing;
+            for (const float by : {0.0F, 2.0F, -3.0F, 5.0F, -6.0F})
+                swing = [&shutter, to = Point{rest.x + by, rest.y}, then = swing] {
+                    shutter.tween(
+                        {.position = to, .duration = 40ms, .ease = Ease::Linear, .done = then});
+                };
+            swing();
+        });
+    }
 }
 
 void Scene::setUpHint(const Hint& hint) {
