@@ -2,6 +2,8 @@
 
 #include "level_art.h"
 #include "levels/framework/design/level_design.h"
+#include "levels/framework/play/play.h"
+#include "levels/framework/play/scene.h"
 #include "levels/level04/items.h"
 
 namespace pellorin::level04 {
@@ -18,10 +20,11 @@ const std::vector<ItemDesign> items{
     {.item = Lion1, .taken = "lion_taken1", .name = "Symbol"},
     {.item = Lion4, .taken = "lion_taken2", .name = "Symbol"},
     {.item = Lion3, .taken = "lion_taken3", .name = "Symbol"},
-    {.item = RicePacket, .taken = "packet_take1", .name = "Rice Packet"},
+    {.item = RicePacket, .taken = "packet_take1", .view = "iner3", .usedUpWhen = "cho_taken1", .name = "Rice Packet"},
     {.item = Scissor, .taken = "scissor_take1", .name = "Scissor"},
     {.item = ChocoStick, .taken = "chocostick_take1", .view = "iner4", .usedUpWhen = "num5_Corrected", .name = "Choco Stick"},
-    {.item = Cup, .taken = "cup_taken1", .name = "Cup"},
+    {.item = Lion2, .taken = "lion_taken4", .name = "Symbol"},
+    {.item = Cup, .taken = "cup_taken1", .view = "iner6", .usedUpWhen = "num7_Corrected", .name = "Cup"},
     {.item = Bowl, .taken = "bowl_taken1", .name = "Bowl"},
     {.item = Tong, .taken = "tong_taken1", .name = "Tong"},
     {.item = Flask, .taken = "flask_taken1", .name = "Flask"},
@@ -30,13 +33,16 @@ const std::vector<ItemDesign> items{
     {.item = RoundSymbol, .taken = "circle_taken1", .name = "Symbol"},
     {.item = CrownKey, .taken = "key_taken4", .name = "Key"},
     {.item = HeartKey, .taken = "key_taken6", .name = "Key"},
-    {.item = ChocolateB, .taken = "cho_taken2", .name = "Chocolate"},
-    {.item = ChocolateC, .taken = "cho_taken3", .name = "Chocolate"},
-    {.item = ChocolateD, .taken = "cho_taken4", .name = "Chocolate"},
+    {.item = ChocolateA, .taken = "cho_taken1", .view = "iner5", .usedUpWhen = "num6_Corrected", .name = "Chocolate"},
+    {.item = ChocolateB, .taken = "cho_taken2", .view = "iner5", .usedUpWhen = "num6_Corrected", .name = "Chocolate"},
+    {.item = ChocolateC, .taken = "cho_taken3", .view = "iner5", .usedUpWhen = "num6_Corrected", .name = "Chocolate"},
+    {.item = ChocolateD, .taken = "cho_taken4", .view = "iner5", .usedUpWhen = "num6_Corrected", .name = "Chocolate"},
     {.item = Knife, .taken = "knife_taken1", .name = "Knife"},
     {.item = Orange, .taken = "orange_taken1", .view = "iner2", .usedUpWhen = "num4_Corrected", .name = "Orange"},
     {.item = TrianglePiece, .taken = "piece_taken1", .name = "Symbol"},
+    {.item = HalfMoonPiece, .taken = "piece_taken2", .name = "Symbol"},
     {.item = SquarePiece, .taken = "piece_taken3", .name = "Symbol"},
+    {.item = Bottle, .taken = "bottle_taken1", .name = "Bottle"},
 };
 
 const std::vector<Item> lions{Lion1, Lion2, Lion3, Lion4};
@@ -77,6 +83,10 @@ const std::vector<Box> boxes{
     {{3, 1, 4, 6, 5, 2}, "Clue_saw7", "num4_Corrected", "cup_opnd4", "zoom21", "zoom20", "main3", {8, "Clue_saw7 !num4_Corrected"}, {ChocoStick}},
     // The choco stick's wrapper: circle, diamond, square, triangle.
     {{1, 4, 3, 2}, "Clue_saw8", "num5_Corrected", "cup_opnd5", "zoom27", "zoom26", "main3", {9, "Clue_saw8 !num5_Corrected"}, {ChocolateB}},
+    // The almonds in the four pressed chocolates, left to right.
+    {{4, 2, 1, 3}, "Clue_saw9", "num6_Corrected", "cup_opnd6", "zoom29", "zoom28", "main2", {10, "Clue_saw9 !num6_Corrected"}, {Lion2, {HalfMoonPiece, "oc1"}}},
+    // The shapes in the cup's foam: flower, heart, star, moon.
+    {{4, 1, 2, 3}, "Clue_saw10", "num7_Corrected", "cup_opnd7", "zoom35", "zoom34", "main1", {11, "Clue_saw10 !num7_Corrected"}, {Bottle}},
 };
 
 Puzzle lockOf(const Box& box) {
@@ -128,6 +138,31 @@ const Puzzle lionBoard{"pinkAnim", {{
                   .aimed = true},
     .sets = "dinksolved1", .offers = {CrownKey}}}};
 
+/// A chocolate in its view, pressed once: it cracks and shows its almonds.
+Puzzle pressPoint(std::string_view clip, Flag pressed) {
+    return {clip, {{.by = Tap{"mc"}, .sets = pressed, .locksInput = false}}};
+}
+
+// The bowl goes under the cup, a tap turns it, the tong drops in the sugar and the flask pours the
+// milk, whose foam then shows the clue of box 7.
+const Puzzle cup{"CAnim", {
+    {.by = Drop{{Bowl}, "f"}, .sets = "i13_Hit", .rest = 9},
+    {.by = Tap{"mc"}, .sets = "puzzle_solvd4", .rest = 26},
+    {.by = Drop{{Tong}, "f"}, .sets = "i14_Hit", .rest = 120},
+    {.by = Drop{{Flask}, "f"}, .sets = "i15_Hit", .reveals = "Clue_saw10"}}};
+
+void endTheLevel(Scene& scene) { scene.play().finish(500ms); }
+
+// The house key turns the garden door's lock, and the family's house lets the player out. A game
+// stored after the turn ends as soon as it comes back here.
+const Puzzle gardenDoor{"KAnim.K", {
+    {.by = Drop{{HouseKey}, "f"}, .sets = "i20_Hit", .then = endTheLevel},
+    {.by = Arrival{"i20_Hit"}, .then = endTheLevel}}};
+
+// The marble run's cover opens to the key from the lion board. The maze behind it is steered with
+// held arrows, which the shared kinds cannot say yet.
+const Puzzle marbleRun{"KAnim", {{.by = Drop{{CrownKey}, "f"}, .sets = "i19_Hit", .rest = 35}}};
+
 const Puzzle orange{"OAnim", {{.by = Drop{{Knife}, "f"}, .sets = "i26_Hit", .reveals = "Clue_saw7"}}};
 
 std::vector<SceneDesign> scenes() {
@@ -148,6 +183,8 @@ std::vector<SceneDesign> scenes() {
         {.label = "zoom4",  .back = "main2"},
         {.label = "zoom12", .back = "main2", .sets = "Clue_saw4"},
         {.label = "zoom14", .back = "main2", .sets = "Clue_saw6"},
+        {.label = "zoom40", .back = "main2", .hints = {{16, "!i19_Hit"}}, .puzzles = {marbleRun}},
+        {.label = "zoom41", .back = "main2", .hints = {{22, "!i20_Hit"}}, .puzzles = {gardenDoor}},
         {.label = "zoom32", .back = "main2",
          .puzzles = {opening("bin", "puzzle_solvd2", {CloverKey, {ChocolateD, "oc1"}})}},
 
@@ -172,7 +209,11 @@ std::vector<SceneDesign> scenes() {
 
         {.label = "iner1", .hints = {{3, "!i1_Hit"}}, .puzzles = {opensWith("CAnim", Hammer, "i1_Hit", {HeartKey})}},
         {.label = "iner2", .hints = {{18, "!i26_Hit"}}, .puzzles = {orange}},
+        {.label = "iner3", .hints = {{19, "!i9_Hit"}}, .puzzles = {opensWith("PAnim", Scissor, "i9_Hit", {ChocolateA})}},
         {.label = "iner4", .sets = "Clue_saw8"},
+        {.label = "iner5", .puzzles = {pressPoint("mit1", "mit_clk1"), pressPoint("mit2", "mit_clk2"),
+                                      pressPoint("mit3", "mit_clk3"), pressPoint("mit4", "mit_clk4")}},
+        {.label = "iner6", .hints = {{17, "!i15_Hit"}}, .puzzles = {cup}},
     };
     for (SceneDesign& view : boxViews())
         all.push_back(std::move(view));
@@ -184,7 +225,8 @@ std::vector<HotSpot> hotSpots() {
     std::vector<HotSpot> spots;
     for (const auto& [name, box] : {std::pair{"bzoom6", &boxes[0]}, std::pair{"bzoom10", &boxes[1]},
                                     std::pair{"bzoom16", &boxes[2]}, std::pair{"bzoom21", &boxes[3]},
-                                    std::pair{"bzoom27", &boxes[4]}}) {
+                                    std::pair{"bzoom27", &boxes[4]}, std::pair{"bzoom29", &boxes[5]},
+                                    std::pair{"bzoom35", &boxes[6]}}) {
         spots.push_back({name, {box->openView, box->solved}});
         spots.push_back({name, {box->lockView}});
     }
@@ -207,6 +249,7 @@ const pellorin::LevelDesign& pellorin::levelDesign() {
         .items = level04::items,
         .scenes = level04::scenes(),
         .hotSpots = level04::hotSpots(),
+        .tallies = {{"Clue_saw9", "mit_clk1 mit_clk2 mit_clk3 mit_clk4"}},
     };
     return design;
 }
