@@ -189,6 +189,11 @@ std::vector<SceneDesign> scenes() {
          .puzzles = {opening("bin", "puzzle_solvd2", {CloverKey, {ChocolateD, "oc1"}})}},
 
         {.label = "main3"},
+        {.label = "zoom1",  .back = "main3"},
+        {.label = "zoom8",  .back = "main3"},
+        {.label = "zoom23", .back = "main3"},
+        {.label = "zoom31", .back = "main3"},
+        {.label = "zoom42", .back = "main3"},
         {.label = "zoom2",  .back = "main3", .hints = {{4, "!i21_Hit"}},
          .puzzles = {opensWith("KAnim", HeartKey, "i21_Hit", {Lamp})}},
         {.label = "zoom13", .back = "main3", .sets = "Clue_saw5"},
