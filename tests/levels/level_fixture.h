@@ -18,6 +18,33 @@ namespace pellorin {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+/// The shipped modules in a folder of their own, with others in place of some: a draft level, or a
+/// fixture.
+class ModulesWith {
+protected:
+    using Replacements = std::vector<std::pair<std::string, std::filesystem::path>>;
+
+    explicit ModulesWith(const Replacements& replacements) {
+        const auto replaced = [&replacements](const std::filesystem::path& file) {
+            return std::ranges::any_of(
+                replacements, [&file](const auto& r) { return r.first == file.filename(); });
+        };
+        for (const auto& file : std::filesystem::directory_iterator(programFolder()))
+            if (file.path().extension() == ".so" && !replaced(file.path()))
+                create_symlink(file.path(), modules.path() / file.path().filename());
+        for (const auto& [name, module] : replacements)
+            create_symlink(module, modules.path() / name);
+    }
+
+    /// The module of a level that is still being made.
+    static std::pair<std::string, std::filesystem::path> draft(int level) {
+        const std::string name = "Game" + std::to_string(level) + ".so";
+        return {name, programFolder() / "drafts" / name};
+    }
+
+    const TemporaryFolder modules;
+};
+
 class LevelFixture : public testing::Test {
 protected:
     /// Levels as they ship, or the modules in `modules`.

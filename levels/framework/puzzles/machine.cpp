@@ -33,7 +33,7 @@ bool Machine::isDone(const Step& step) const {
 void Machine::await(const Step& step) {
     Handle trigger =
         arm(step.by, scene_, clip_, [this, &step](Duration delay) { solve(step, delay); });
-    if (!step.skip || !isArmed(step.by, scene_.state())) {
+    if (!step.skip || !trigger) { // Nothing to skip until the player can work it.
         armed_ = std::move(trigger);
         return;
     }
