@@ -136,6 +136,15 @@ TEST_F(Kinds, StepsThatStoreNothingAreDoneWithTheStageThatDoes) {
     EXPECT_TRUE(saved("wound_up").isTrue());
 }
 
+TEST_F(Kinds, AnItemDroppedTooSoonRattlesWhatWillTakeIt) {
+    resume(savedGame("zoom8", "", {1}));
+    play("drag item:1 winch; settle");
+    EXPECT_THAT(driver.game().audio.played, Contains("rattle_4"));
+    EXPECT_THAT(held(), ElementsAre(1));
+    play("tap base; settle; tap l1; settle; tap l2; settle; drag item:1 winch; settle");
+    EXPECT_THAT(held(), IsEmpty());
+}
+
 TEST_F(Kinds, AHeldButtonActsOnEachFrameUntilLetGoAnywhere) {
     resume(savedGame("zoom6", ""));
     play("press handle; wait 300; move 600 400; wait 300; release");

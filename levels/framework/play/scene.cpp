@@ -48,6 +48,23 @@ void Scene::enter() {
     answerShutters(*this);
 }
 
+namespace {
+
+/// Shakes a thing from side to side, and back to where it was.
+void shake(Clip& clip) {
+    if (clip.isTweening())
+        return;
+    Action swing;
+    const Point rest = clip.position();
+    for (const float by : {0.0F, 2.0F, -3.0F, 5.0F, -6.0F})
+        swing = [&clip, to = Point{rest.x + by, rest.y}, then = swing] {
+            clip.tween({.position = to, .duration = 40ms, .ease = Ease::Linear, .done = then});
+        };
+    swing();
+}
+
+} // namespace
+
 /// A lock that waits for its clue is shuttered. A tap on the shutter rattles it, so that the lock
 /// is seen to wait, not taken for broken.
 void Scene::answerShutters(Clip& clip) {
@@ -57,17 +74,11 @@ void Scene::answerShutters(Clip& clip) {
             continue;
         }
         Clip& shutter = *child;
-        shutter.onClick([this, &shutter, rest = shutter.position()] {
+        shutter.onClick([this, &shutter] {
             if (shutter.isTweening())
                 return;
             level_.sounds.playRattle();
-            Action swing;
-            for (const float by : {0.0F, 2.0F, -3.0F, 5.0F, -6.0F})
-                swing = [&shutter, to = Point{rest.x + by, rest.y}, then = swing] {
-                    shutter.tween(
-                        {.position = to, .duration = 40ms, .ease = Ease::Linear, .done = then});
-                };
-            swing();
+            shake(shutter);
         });
     }
 }
@@ -121,6 +132,16 @@ Handle Scene::acceptDrop(Clip& target, const Drop& drop, Action taken) {
 void Scene::drop(Item item, Rect bounds) {
     DropAttempt attempt{item, bounds};
     dropped_.emit(attempt);
+    if (attempt.taken)
+        return;
+    // The right item, but too soon: what will take it says that it is not ready yet.
+    for (const auto& machine : machines_)
+        if (Clip* later = machine->wantsLater(item);
+            later != nullptr && later->bounds().overlaps(bounds)) {
+            level_.sounds.playRattle();
+            shake(*later);
+            return;
+        }
 }
 
 void Scene::animate(Clip& clip, const Animation& animation) {
