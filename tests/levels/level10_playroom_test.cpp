@@ -7,25 +7,8 @@ namespace {
 
 class Playroom : private ModulesWith, public LevelFixture {
 protected:
-    Playroom() : ModulesWith(stillBeingMade()), LevelFixture(ModulesWith::modules.path()) {
+    Playroom() : ModulesWith(asItStands(10)), LevelFixture(ModulesWith::modules.path()) {
         level = "10";
-    }
-
-    /// While the level is a draft, its module stands in for the shipped one; of the two, the one
-    /// built last is the level as it stands.
-    static Replacements stillBeingMade() {
-        const auto module = draft(10);
-        const std::filesystem::path shipped = programFolder() / module.first;
-        if (exists(module.second) &&
-            (!exists(shipped) || last_write_time(module.second) > last_write_time(shipped)))
-            return {module};
-        return {};
-    }
-
-    /// What the level stores on a pause.
-    Value saved(std::string_view key) {
-        play("background; tap continu");
-        return stored().get(key);
     }
 };
 
