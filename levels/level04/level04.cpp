@@ -5,6 +5,7 @@
 #include "levels/framework/play/play.h"
 #include "levels/framework/play/scene.h"
 #include "levels/level04/items.h"
+#include "levels/level04/maze.h"
 
 namespace pellorin::level04 {
 namespace {
@@ -32,6 +33,7 @@ const std::vector<ItemDesign> items{
     {.item = StarKey, .taken = "key_taken2", .name = "Key"},
     {.item = RoundSymbol, .taken = "circle_taken1", .name = "Symbol"},
     {.item = CrownKey, .taken = "key_taken4", .name = "Key"},
+    {.item = HouseKey, .taken = "key_taken5", .name = "Key"},
     {.item = HeartKey, .taken = "key_taken6", .name = "Key"},
     {.item = ChocolateA, .taken = "cho_taken1", .view = "iner5", .usedUpWhen = "num6_Corrected", .name = "Chocolate"},
     {.item = ChocolateB, .taken = "cho_taken2", .view = "iner5", .usedUpWhen = "num6_Corrected", .name = "Chocolate"},
@@ -159,9 +161,11 @@ const Puzzle gardenDoor{"KAnim.K", {
     {.by = Drop{{HouseKey}, "f"}, .sets = "i20_Hit", .then = endTheLevel},
     {.by = Arrival{"i20_Hit"}, .then = endTheLevel}}};
 
-// The marble run's cover opens to the key from the lion board. The maze behind it is steered with
-// held arrows, which the shared kinds cannot say yet.
-const Puzzle marbleRun{"KAnim", {{.by = Drop{{CrownKey}, "f"}, .sets = "i19_Hit", .rest = 35}}};
+// The marble run's cover opens to the key from the lion board. Behind it the marble is steered to
+// the jar, which gives the house key; the maze may be skipped.
+const Puzzle marbleRun{"KAnim", {
+    {.by = Drop{{CrownKey}, "f"}, .sets = "i19_Hit", .rest = 35},
+    {.by = OneOff{armMaze}, .sets = "maze_solvd", .skip = 500ms, .offers = {{HouseKey, "oc"}}}}};
 
 const Puzzle orange{"OAnim", {{.by = Drop{{Knife}, "f"}, .sets = "i26_Hit", .reveals = "Clue_saw7"}}};
 

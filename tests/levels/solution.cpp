@@ -134,7 +134,8 @@ std::vector<Move> recordSolution(const std::filesystem::path& playthrough,
     std::vector<Move> moves;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         std::string line = lines[i];
-        const bool isMove = line.starts_with("tap") || line.starts_with("drag");
+        const bool isMove =
+            line.starts_with("tap") || line.starts_with("drag") || line.starts_with("press");
         if (isMove)
             driver.settle();
         const std::string scene = driver.scene();
@@ -142,10 +143,16 @@ std::vector<Move> recordSolution(const std::filesystem::path& playthrough,
         if (inScene)
             look(driver);
         runCommand(driver, line, playthrough);
-        // What is typed into a field belongs to the tap that chose the field: a pause would
-        // take the field's focus away.
-        while (inScene && driver.game().stage.focusedField() != nullptr && i + 1 < lines.size() &&
-               (lines[i + 1].starts_with("type") || lines[i + 1].starts_with("enter"))) {
+        // What is typed into a field belongs to the tap that chose the field, and a hold ends with
+        // its release: a pause would take the field's focus away, or let go of the hold.
+        const auto belongs = [&](const std::string& next) {
+            if (line.starts_with("press"))
+                return next.starts_with("wait") || next.starts_with("move") ||
+                       next.starts_with("release");
+            return driver.game().stage.focusedField() != nullptr &&
+                   (next.starts_with("type") || next.starts_with("enter"));
+        };
+        while (inScene && i + 1 < lines.size() && belongs(lines[i + 1])) {
             runCommand(driver, lines[++i], playthrough);
             line += "; " + lines[i];
         }
