@@ -120,13 +120,16 @@ const Puzzle orchardDoor{"door", {{.by = Tap{}, .sets = "puzzlesolved19", .then 
 
 // The orchard
 
-const Puzzle lookout{"banim", {{.by = Drop{{Binocular}}, .sets = "binocular_hit", .leadsTo = {"zoom26"}}}};
+// Seen again, the lookout keeps the binocular in its mount, a way to look through it once more.
+const Puzzle lookout{"banim", {{.by = Drop{{Binocular}}, .sets = "binocular_hit",
+                               .then = [](Scene& scene) { scene.play().goTo("zoom26"); }}}};
 const Puzzle farTower{"view", {{.by = Arrival{"binocular_hit"}, .sets = "puzzlesolved3"}}};
 
-// The bow goes on its rest, then the arrow, whose shot cuts the bag's cord.
+// The bow goes on its rest, then the arrow, whose shot cuts the bag's cord; seen again, the stand
+// follows the shot to where the bag fell.
 const Puzzle bowStand{"banim", {
     {.by = Drop{{Bow}}, .sets = "bow_hit", .rest = 11},
-    {.by = Drop{{Arrow}, "hit"}, .sets = "arrow_hit", .then = [](Scene& scene) { scene.play().goTo("zoom32"); }}}};
+    {.by = Drop{{Arrow}, "hit"}, .sets = "arrow_hit", .leadsTo = {"zoom32"}}}};
 const Puzzle shot{"shot", {{.by = Arrival{"arrow_hit"}, .sets = "puzzlesolved4", .leadsTo = {"zoom33"}}}};
 
 const Puzzle bag{"bag", {{.by = Tap{}, .sets = "puzzlesolved12",
