@@ -4,6 +4,7 @@
 #include "levels/framework/design/level_design.h"
 #include "levels/framework/play/scene.h"
 #include "levels/level06/items.h"
+#include "levels/level06/winch.h"
 
 namespace pellorin::level06 {
 namespace {
@@ -90,14 +91,11 @@ const Puzzle armouryChest{"lock", {{
     .by = Dials{.answer = {6, 2, 9}}, .sets = "puzzlesolved22",
     .offers = {{Bow, "bo1"}, {BlueDiamond, "b1"}}}}};
 
-// The lever goes into the winch's socket; then its four levers are pulled in turn, and its last
-// turn drops the banners that the crown lock copies.
+// The lever goes into the winch's socket, and its four levers are pulled in turn; the run drops the
+// banners that the crown lock copies. A winch left between levers runs its course when seen again.
 const Puzzle winch{"lanim.l1", {
-    {.by = Drop{{Lever}}, .sets = "lever_hit", .rest = 10},
-    {.by = Tap{"l1"}, .rest = 24},
-    {.by = Tap{"l2"}, .rest = 38},
-    {.by = Tap{"l3"}, .rest = 58},
-    {.by = Tap{"l4"}, .sets = "puzzlesolved5"}}};
+    {.by = Drop{{Lever}}, .sets = "lever_hit", .rest = 10, .then = pullLevers},
+    {.by = Arrival{"lever_hit"}, .sets = "puzzlesolved5"}}};
 
 // The banners' crowns: 4 on the swallow-tail, 2 on the pointed one, 1 on the square, 3 on the round.
 const Puzzle crownLock{"lock", {{
