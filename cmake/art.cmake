@@ -1,7 +1,8 @@
 # pellorin_embed_art(<target> FUNCTION <name> HEADER <file> DIRECTORY <folder> [TEXTS <domain>...])
 #
 # Bakes each SVG of the folder, packs the drawings with the folder's sounds into the target, and
-# generates the header, which declares `const ArtLibrary& <name>()`.
+# generates the header, which declares `const ArtLibrary& <name>()`. The first domain is the folder's
+# own: where several hold a text, its translation is the one used.
 
 option(PELLORIN_DRAFT_ART "Let English stand in for missing translations" OFF)
 set(PELLORIN_ART_FROM "" CACHE PATH "Another build folder, whose baked art is used as it is")

@@ -39,7 +39,9 @@ void GameMc::showTitle() {
     popup.hide();
     popup.child("btnContinue").onClick([this] { play(); });
     popup.child("btnPlay").onClick([this] { startNewGame(); });
-    title.child("playbtn").onClick([this, &popup] {
+    Clip& playButton = title.child("playbtn");
+    playButton.setName(std::string(design_.settings.playButton));
+    playButton.onClick([this, &popup] {
         if (state_.isSaved())
             popup.show();
         else

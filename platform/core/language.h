@@ -66,6 +66,10 @@ constexpr std::string_view keyOf(Language language) {
     return languages[indexOf(language)].key;
 }
 
+constexpr bool readsFromTheRight(Language language) {
+    return language == Language::Arabic;
+}
+
 constexpr std::optional<Language> languageFromKey(std::string_view key) {
     for (std::size_t i = 0; i < languages.size(); ++i)
         if (languages[i].key == key)

@@ -263,7 +263,7 @@ void Clip::setText(std::string text) {
 
 void Clip::setLanguage(Language language) {
     if (std::exchange(language_, language) != language)
-        changed();
+        factsChanged();
 }
 
 Language Clip::language() const {
@@ -290,7 +290,9 @@ void Clip::decideCondition() {
     const Clip* judge = this;
     while (judge != nullptr && !judge->facts_)
         judge = judge->parent_;
-    conditionMet_ = isMet(art_.condition, [judge](std::string_view name) {
+    conditionMet_ = isMet(art_.condition, [this, judge](std::string_view name) {
+        if (name == rightToLeft)
+            return readsFromTheRight(language());
         return judge != nullptr && judge->facts_(name);
     });
 }

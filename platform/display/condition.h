@@ -15,4 +15,8 @@ bool isMet(std::string_view condition, const Facts& facts);
 
 std::vector<std::string_view> namesIn(std::string_view condition);
 
+/// A name that every clip answers by itself: whether its words read from right to left, so that
+/// arrows and rows of steps can follow them.
+inline constexpr std::string_view rightToLeft = "right-to-left";
+
 } // namespace pellorin

@@ -99,11 +99,13 @@ void Stage::pointerDown(Point position) {
 
 void Stage::pointerUp(Point position) {
     pointer_->up(position);
+    pointerReleased.emit();
     endEvent();
 }
 
 void Stage::pointerLost() {
     pointer_->lose();
+    pointerReleased.emit();
     endEvent();
 }
 

@@ -35,6 +35,8 @@ public:
     void clear();
 
     Point pointerPosition() const;
+    /// The pointer has been let go, wherever it was, or lost.
+    Signal<> pointerReleased;
     /// Has `clip` follow the pointer, keeping its offset, drawn above everything and unclipped.
     Handle startDrag(Clip& clip, Drag drag);
 

@@ -27,6 +27,8 @@ public:
     void pause();
     void resume();
     void setVisible(bool visible) { holder_.setVisible(visible); }
+    /// Off: the level takes no taps, and an item being dragged goes home.
+    void setInputEnabled(bool enabled) { holder_.setInputEnabled(enabled); }
 
     /// The level's own clip, inside its container if it has one.
     Clip* gameMc() const;

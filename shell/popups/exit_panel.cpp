@@ -5,15 +5,16 @@
 
 namespace pellorin {
 
-ExitPanel::ExitPanel(Clip& layer, const Platform& platform, const Links& links,
-                     const RunningLevel& level, const Buttons& buttons)
+ExitPanel::ExitPanel(Clip& layer, const Platform& platform, const Links& links, RunningLevel& level,
+                     const Buttons& buttons)
     : popup_(layer.add(shellArt()["exit_panel"], "exit_panel")),
       panel_(popup_.child("exit_panel")),
+      level_(level),
       application_(platform.application),
       random_(platform.random) {
     const auto stay = [this] {
         panel_.child("BK_NOW_COMP").hide();
-        popup_.hide();
+        setShown(false);
     };
     stay();
     panel_.child("enter_inside").onPress(stay);
@@ -29,8 +30,13 @@ void ExitPanel::install() {
     popup_.keep(application_.backPressed.connect([this] { toggle(); }));
 }
 
+void ExitPanel::setShown(bool shown) {
+    popup_.setVisible(shown);
+    level_.setInputEnabled(!shown);
+}
+
 void ExitPanel::toggle() {
-    popup_.setVisible(!popup_.isVisible());
+    setShown(!popup_.isVisible());
     // One more than there are games: that draw shows the last.
     panel_.child("picture1").gotoAndStop(drawPicture(random_, otherGames.size() + 1));
 }

@@ -5,7 +5,8 @@
 
 namespace pellorin {
 
-/// The panel that the back key shows and hides. It pauses nothing.
+/// The panel that the back key shows and hides. It pauses nothing, but the level behind it takes no
+/// input while it shows.
 class ExitPanel {
 public:
     struct Buttons {
@@ -13,7 +14,7 @@ public:
         Action backUp;
     };
 
-    ExitPanel(Clip& layer, const Platform& platform, const Links& links, const RunningLevel& level,
+    ExitPanel(Clip& layer, const Platform& platform, const Links& links, RunningLevel& level,
               const Buttons& buttons);
 
     /// From now on the back key is this panel's.
@@ -23,9 +24,11 @@ public:
 
 private:
     void toggle();
+    void setShown(bool shown);
 
     Clip& popup_;
     Clip& panel_;
+    RunningLevel& level_;
     Application& application_;
     Random& random_;
 };

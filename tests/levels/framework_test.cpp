@@ -1,87 +1,12 @@
 // The level framework, played through levels 9 and 1 from saved games.
 
 #include "levels/framework/score.h"
-#include "platform/core/split.h"
-#include "platform/data/amf3.h"
-#include "shell/create_shell.h"
-#include "tools/common/temporary_folder.h"
-#include "tools/driver/lookout.h"
-#include "tools/driver/script.h"
-
-#include <gmock/gmock.h>
-
-#include <sstream>
+#include "tests/levels/level_fixture.h"
 
 namespace pellorin {
 namespace {
 
-using testing::ElementsAre;
-using testing::IsEmpty;
-
-class Framework : public testing::Test {
-protected:
-    static Record savedGame(std::string_view scene, std::string_view flags,
-                            const std::vector<int>& items = {}) {
-        Record game;
-        game.set("saved", "saved");
-        game.set("labelname", scene);
-        for (const std::string_view flag : split(flags, " "))
-            game.set(flag, true);
-        for (std::size_t i = 0; i < items.size(); ++i)
-            game.set("inven" + std::to_string(i + 1),
-                     List{true, true, items[i], "i" + std::to_string(items[i])});
-        return game;
-    }
-
-    void openTitle(const Record& game) {
-        Record group;
-        group.set("Game" + level, game);
-        driver.game().files.write("File1to50.conf", writeRecord(group));
-        driver.restart();
-        play("tap Titlecontinue34; tap Titlecontinue; tap L" + level + "; expect scene start");
-    }
-
-    void resume(const Record& game) {
-        openTitle(game);
-        play("tap continuebtn");
-    }
-
-    /// Driver commands, with semicolons between.
-    void play(std::string commands) {
-        std::ranges::replace(commands, ';', '\n');
-        std::istringstream lines(commands);
-        Script(driver, std::cout).run(lines, "test");
-    }
-
-    Record stored() {
-        const Record group = *readRecord(*driver.game().files.read("File1to50.conf"));
-        return *group.get("Game" + level).record();
-    }
-
-    /// The items in the record's slots, after storing it.
-    std::vector<int> held() {
-        play("background; tap continu");
-        std::vector<int> items;
-        for (int slot = 1; slot <= 30; ++slot) {
-            const List entry = *stored().get("inven" + std::to_string(slot)).list();
-            if (entry.empty())
-                continue;
-            EXPECT_EQ(std::ssize(items), slot - 1) << "there is a gap";
-            EXPECT_TRUE(entry.at(0).isTrue() && entry.at(1).isTrue());
-            EXPECT_EQ(entry.at(3).toText(), "i" + entry.at(2).toText());
-            items.push_back(entry.at(2).toInt());
-        }
-        return items;
-    }
-
-    Rect boundsOf(std::string_view name) {
-        return lookout::shown(driver.game().stage, name)->bounds();
-    }
-
-    std::string level = "9";
-    TemporaryFolder home;
-    Driver driver{{.home = home.path()}, createShell};
-};
+class Framework : public LevelFixture {};
 
 TEST(Score, RoundsHalvesUpAndSurvivesNoTime) {
     EXPECT_EQ(scoreFor(64, 100'000), 2563);
@@ -159,11 +84,17 @@ TEST_F(Framework, OneDropUsesOneItemAndAWrongOneGoesHome) {
     EXPECT_THAT(held(), ElementsAre(4, 25, 26));
 }
 
-TEST_F(Framework, APauseOrALockEndsADragWithoutADrop) {
+TEST_F(Framework, APauseALockOrTheExitPanelEndsADragWithoutADrop) {
     resume(savedGame("zoom13", "puzzlesolved2", {24}));
     const Rect home = boundsOf("item:24");
     play("press item:24; move 300 250; background; release; tap continu");
     EXPECT_EQ(boundsOf("item:24"), home);
+
+    // The exit panel also keeps taps from the level, such as on the way back outside the panel.
+    play("press item:24; move 300 250; back; expect visible exit_panel; release");
+    EXPECT_EQ(boundsOf("item:24"), home);
+    play("tap 40 440; wait 500; expect scene zoom13; tap enter_inside; expect hidden exit_panel;"
+         "tap 40 440; expect scene main3; tap zoom13");
 
     // The lock opens, and locks input, while the item is in the air.
     play("tap N1 x7; tap N2 x9; tap N3 x7; tap N4 x8; press item:24; move 300 250; settle; move "

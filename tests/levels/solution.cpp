@@ -152,7 +152,7 @@ void resumeLevel(Driver& driver, int level) {
     driver.tap(fmt::format("L{}", level));
     driver.settle();
     if (!attempt(driver, "tap continuebtn")) {
-        driver.tap("playbtn");
+        driver.tap(std::string(levelDesign().settings.playButton));
         driver.tap("backbtn");
     }
     driver.settle();

@@ -106,6 +106,24 @@ TEST_F(DisplayTest, ConditionsFollowTheFactsOnEveryFrame) {
     EXPECT_THAT(stage.drawList(), IsEmpty());
 }
 
+TEST_F(DisplayTest, AnArrowFollowsTheLanguageFromTheRight) {
+    ClipArt forward = box("forward", {0, 0, 9, 9});
+    ClipArt backward = box("backward", {0, 0, 9, 9});
+    forward.condition = "!right-to-left";
+    backward.condition = "right-to-left";
+    Clip& button = show({.children = {forward, backward}});
+    // A level's own facts do not answer for the direction.
+    button.setFacts([](std::string_view) { return false; });
+    const auto shown = [&] {
+        return std::pair(button.child("forward").isShown(), button.child("backward").isShown());
+    };
+    EXPECT_EQ(shown(), std::pair(true, false));
+    stage.root().setLanguage(Language::Arabic);
+    EXPECT_EQ(shown(), std::pair(false, true));
+    stage.root().setLanguage(Language::Japanese);
+    EXPECT_EQ(shown(), std::pair(true, false));
+}
+
 TEST_F(DisplayTest, EventsGoToTheInnermostTargetAndBubble) {
     Clip& scene = show({.name = "scene",
                         .touch = Touch::Solid,

@@ -46,15 +46,16 @@ protected:
         return std::get<Picture>(bakery.bake(body).children.at(0).content).shape;
     }
 
-    void translate(std::string_view locale, std::string_view entries) {
-        bakery.write(fmt::format("po/{}.po", locale),
+    void translate(std::string_view locale, std::string_view entries,
+                   std::string_view domain = "po") {
+        bakery.write(fmt::format("{}/{}.po", domain, locale),
                      fmt::format(R"(msgid "" msgstr "Content-Type: text/plain; charset=UTF-8\n")"
                                  "\n{}\n",
                                  entries));
     }
-    void translateAll(std::string_view entries) {
+    void translateAll(std::string_view entries, std::string_view domain = "po") {
         for (const LanguageNames& language : languages)
-            translate(language.locale, entries);
+            translate(language.locale, entries, domain);
     }
 
     Bakery bakery;
@@ -118,6 +119,19 @@ TEST_F(BakerTest, EachLanguageGetsItsOwnTextInItsContext) {
         EXPECT_THAT(inkRuns(pictures.at(indexOf(language)).shape, true), SizeIs(letters));
 }
 
+TEST_F(BakerTest, AnAreasOwnTextsAreNotHiddenByAnothers) {
+    bakery.domains = {"po", "panels"};
+    translateAll(R"(msgid "I" msgstr "I I")");
+    translateAll(R"(msgid "I" msgstr "I I I" msgid "Play" msgstr "I I I I")", "panels");
+    for (const auto& [english, letters] : {std::pair("I", 2), {"Play", 4}}) {
+        const ClipArt& art = bakery.bake(words(english, ""));
+        const auto& pictures = std::get<Words>(art.children.at(0).content).pictures;
+        for (const Language language : {Language::Japanese, Language::Korean, Language::Turkish})
+            EXPECT_THAT(inkRuns(pictures.at(indexOf(language)).shape, true), SizeIs(letters))
+                << english << " in " << languages[indexOf(language)].locale;
+    }
+}
+
 TEST_F(BakerTest, AnEmptyOrDoubtfulTranslationIsMissing) {
     translateAll(R"(msgid "Play" msgstr "Go")");
     for (const char* entry :
@@ -138,8 +152,10 @@ TEST_F(BakerTest, TextWithoutBlanksWrapsWithinItsBox) {
     for (const char* locale : {"ja", "zh_CN", "zh_TW"}) {
         const Shape shape = shapeOf(
             words("国国国国国国国国国", fmt::format(R"(data-verbatim="{}")", locale), "80 100"));
-        EXPECT_THAT(inkRuns(shape, false), SizeIs(3)) << locale;
-        EXPECT_THAT(inkRuns(shape, true), SizeIs(3)) << locale;
+        // Chinese keeps words of one character in twos and threes, so it takes more lines.
+        const bool chinese = std::string_view(locale).starts_with("zh");
+        EXPECT_THAT(inkRuns(shape, false), SizeIs(chinese ? 4 : 3)) << locale;
+        EXPECT_THAT(inkRuns(shape, true), SizeIs(chinese ? 1 : 3)) << locale;
         EXPECT_EQ(shape.bounds.intersected({60, 10, 80, 100}), shape.bounds) << locale;
     }
 }

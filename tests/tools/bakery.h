@@ -28,6 +28,9 @@ public:
         return fingerprintOf(scene, plan(scene));
     }
 
+    /// The folders of translations, the drawing's own first.
+    std::vector<std::string> domains{"po"};
+
 private:
     baker::Document document(const std::string& body) const {
         write("scene.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 120" )"
@@ -38,7 +41,10 @@ private:
     }
 
     baker::CuttingPlan plan(const baker::Document& scene) const {
-        return planCuts(scene, {{folder_.path() / "po"}, false});
+        std::vector<std::filesystem::path> folders;
+        for (const std::string& domain : domains)
+            folders.push_back(folder_.path() / domain);
+        return planCuts(scene, {folders, false});
     }
 
     TemporaryFolder folder_;

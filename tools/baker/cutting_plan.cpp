@@ -227,9 +227,9 @@ private:
         const std::string_view verbatim = words.get("data-verbatim");
         std::vector<std::string> sources;
         for (std::size_t i = 0; i < (verbatim.empty() ? languages.size() : 1); ++i) {
-            path.attributes["d"] =
-                outlineOf(words, translations_.of(words, static_cast<Language>(i)),
-                          verbatim.empty() ? languages[i].locale : verbatim);
+            path.attributes["d"] = typeset(words, translations_.of(words, static_cast<Language>(i)),
+                                           verbatim.empty() ? languages[i].locale : verbatim)
+                                       .outline;
             sources.push_back(inContext(path.markup()));
         }
         return sources;

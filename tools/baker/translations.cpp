@@ -46,7 +46,8 @@ void Translations::read(const std::filesystem::path& file, Language language) {
         const char* context = po_message_msgctxt(message);
         const std::string text = po_message_msgstr(message);
         if (!text.empty() && !po_message_is_fuzzy(message) && !po_message_is_obsolete(message))
-            texts_[{language, context != nullptr ? context : "", po_message_msgid(message)}] = text;
+            texts_.try_emplace(
+                {language, context != nullptr ? context : "", po_message_msgid(message)}, text);
     }
 }
 

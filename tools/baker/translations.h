@@ -10,6 +10,7 @@ namespace pellorin::baker {
 /// The texts of some `po/<domain>` folders.
 class Translations {
 public:
+    /// The area's own folder comes first: a text there hides the same text in the folders after it.
     /// In a draft, a missing translation is a warning and the English stands in.
     Translations(const std::vector<std::filesystem::path>& folders, bool draft);
 

@@ -4,8 +4,14 @@
 
 namespace pellorin::baker {
 
-/// Sets `text` in the box of a `data-words` element, and gives its outline as SVG path data. Throws
-/// `ArtError` if a glyph is missing or the text cannot be made to fit.
-std::string outlineOf(const Element& words, const std::string& text, std::string_view locale);
+/// A text as it is set in its box.
+struct SetText {
+    std::vector<std::string> lines; ///< Without the blanks at which they were broken.
+    std::string outline;            ///< SVG path data.
+};
+
+/// Sets `text` in the box of a `data-words` element. Throws `ArtError` if a glyph is missing or the
+/// text cannot be made to fit.
+SetText typeset(const Element& words, const std::string& text, std::string_view locale);
 
 } // namespace pellorin::baker

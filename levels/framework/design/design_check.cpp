@@ -116,6 +116,7 @@ private:
         hasFrame(clip, std::max({step.from, step.rest, 2}));
         leadsTo(step.leadsTo.to);
         reads(step.leadsTo.when);
+        reads(step.doneWhen);
         for (const Offer& offer : step.offers)
             check(offer, clip);
         std::visit([&](const auto& trigger) { check(trigger, clip); }, step.by);
@@ -147,6 +148,16 @@ private:
             if (!dials.buttons.empty())
                 part(clip, fmt::format("{}{}", dials.buttons, i + 1));
         }
+    }
+
+    void check(const DialOrder& order, const ClipArt& clip) {
+        reads(order.armedBy);
+        if (const ClipArt* dial = part(clip, order.dial))
+            for (const int face : order.faces)
+                hasFrame(*dial, face);
+        for (std::size_t step = 1; step <= order.faces.size(); ++step)
+            if (const ClipArt* mark = part(clip, fmt::format("{}{}", order.marks, step)))
+                hasFrame(*mark, 2);
     }
 
     void check(const Presses& presses, const ClipArt& clip) {

@@ -68,7 +68,8 @@ struct SceneDesign {
     bool closesToRoom = false;
     /// A game stored here continues here; otherwise where it was recorded before.
     bool records = true;
-    Flag sets; ///< Set by looking at the scene.
+    Flag sets;                ///< Set by looking at the scene.
+    std::string_view caption; ///< Shown where the items are named, while no item is.
     std::vector<Hint> hints;
     std::vector<Offer> pickUps;
     std::vector<Puzzle> puzzles;

@@ -58,6 +58,17 @@ struct Dials {
         buttons; ///< With a name, `<buttons>K` turns dial K, and a tap on a dial does not.
 };
 
+/// One dial, such as a clock's face, turned a face on by each tap and round past its last, that
+/// must come to `faces` in order. Each one reached in its turn moves its mark `<marks>K` to frame
+/// 2; other faces pass unnoticed, and nothing goes back.
+struct DialOrder {
+    std::vector<int> faces;
+    std::string_view dial = "clock";
+    std::string_view marks = "n";
+    Condition armedBy;             ///< Until then the dial does not turn.
+    std::optional<Duration> delay; ///< In place of the level's `solveDelay`.
+};
+
 /// Numbered buttons to be pressed in one order. A wrong press starts the entry afresh, and does not
 /// count as the first press of the next try.
 struct Presses {
@@ -93,7 +104,8 @@ struct Sockets {
     std::optional<Duration> delay; ///< In place of the level's `solveDelay`.
 };
 
-/// Nothing but coming to the scene while the condition holds.
+/// Nothing but coming to the scene while the condition holds. As a later step it waits for the next
+/// visit: it does not fire when the step before it comes to rest.
 struct Arrival {
     Condition needs;
 };
@@ -106,7 +118,7 @@ struct OneOff {
     Handle (*arm)(Scene& scene, Clip& clip, Solved solved);
 };
 
-using Trigger = std::variant<Tap, Drop, Dials, Presses, Sockets, Arrival, OneOff>;
+using Trigger = std::variant<Tap, Drop, Dials, DialOrder, Presses, Sockets, Arrival, OneOff>;
 
 /// A move to another scene, made only while `when` holds.
 struct Way {
@@ -120,7 +132,10 @@ struct Step {
     static constexpr int lastFrame = 0;
 
     Trigger by;
-    Flag sets;    ///< Set the moment the trigger fires; marks the step as done.
+    Flag sets; ///< Set the moment the trigger fires; marks the step as done.
+    /// Also marks the step as done, for steps that store nothing of their own: four levers pulled
+    /// in turn, of which only the first stage is stored, are all done once it is.
+    Condition doneWhen;
     int from = 0; ///< The first frame played; 0 for the one after the previous rest.
     int rest = lastFrame;
     bool locksInput = true;

@@ -72,15 +72,20 @@ void InventoryStrip::drag(Item item, std::function<void(Rect)> dropped) {
     const std::size_t index =
         std::ranges::find(entries, item, &Inventory::Entry::item) - entries.begin();
     Clip& slot = *slots_.at(index);
-    hovered.emit(nullptr);
 
+    // The name stays while the item is held, as a touch screen has no other time to show it.
     const auto release = [this, &slot, dropped = std::move(dropped)] {
         const Rect bounds = slot.bounds();
         cancelDrag();
+        hovered.emit(nullptr);
         dropped(bounds);
     };
+    const auto lose = [this] {
+        cancelDrag();
+        hovered.emit(nullptr);
+    };
     cancelDrag();
-    drag_ = slot.stage().startDrag(slot, {.released = release, .lost = [this] { cancelDrag(); }});
+    drag_ = slot.stage().startDrag(slot, {.released = release, .lost = lose});
 }
 
 void InventoryStrip::cancelDrag() {

@@ -6,17 +6,24 @@
 namespace pellorin {
 
 /// The plaque that names the item under the pointer: by the level's pictures, or else as text.
+/// Between items it shows the scene's caption, if the scene has one.
 class ItemLabel {
 public:
     ItemLabel(Clip& plaque, const LevelDesign& design);
 
-    /// Names the item in `slot`, beside it. Null hides the plaque.
+    /// Names the item in `slot`, beside it. Null puts the caption back.
     void showFor(const Clip* slot);
+    /// Empty: none.
+    void setCaption(std::string_view caption);
 
 private:
+    void showCaption();
+
     Clip& plaque_;
     const LevelDesign& design_;
     Clip* picture_ = nullptr;
+    Point home_;
+    std::string caption_;
 };
 
 } // namespace pellorin

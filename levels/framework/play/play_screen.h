@@ -25,6 +25,7 @@ private:
     bool pickUp(Item item, Action landed) override;
     void finish(Duration delay) override;
     Handle offerSkip(Action skipped) override;
+    void showCaption(std::string_view caption) override { label_.setCaption(caption); }
 
     void use(Item item);
     void land(Item item, Action done);

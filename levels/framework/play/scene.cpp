@@ -28,6 +28,7 @@ Scene::~Scene() = default;
 void Scene::enter() {
     if (!design_.sets.empty())
         state().set(design_.sets);
+    play_.showCaption(design_.caption);
     setFacts([this](Flag flag) { return state().isSet(flag); });
     keep(state().flagChanged.connect([this] { factsChanged(); }));
 

@@ -47,7 +47,7 @@ void collect(Scene& scene, const Piece& piece, Clip& picture) {
     else
         counter.gotoAndStop(count + 1);
     if (Clip* sparkle = counter.find("sprak"))
-        sparkle->gotoAndPlay(2);
+        scene.animate(*sparkle, {.locksInput = false}); // Once, to rest on its last frame.
 
     if (count >= std::ssize(collection.pieces)) {
         state.set(collection.complete, "true");

@@ -47,6 +47,21 @@ Handle armKind(const Dials& dials, Scene& scene, Clip& lock, const Solved& solve
     return together(std::move(taps));
 }
 
+Handle armKind(const DialOrder& order, Scene& scene, Clip& lock, const Solved& solved) {
+    if (!scene.state().holds(order.armedBy))
+        return {};
+    Clip& dial = lock.child(order.dial);
+    return whileTappable(
+        dial, [&order, &scene, &lock, &dial, solved, reached = std::make_shared<std::size_t>(0)] {
+            turnDial(dial, true);
+            if (*reached == order.faces.size() || dial.currentFrame() != order.faces[*reached])
+                return;
+            lock.child(fmt::format("{}{}", order.marks, ++*reached)).gotoAndStop(2);
+            if (*reached == order.faces.size())
+                solved(order.delay.value_or(scene.settings().solveDelay));
+        });
+}
+
 void showAnswer(const Dials& dials, const Scene& scene, Clip& lock) {
     for (std::size_t i = 0; i < dials.answer.size(); ++i)
         if (Clip* dial = lock.find(dialName(dials, scene, i)))

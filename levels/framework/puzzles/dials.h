@@ -8,6 +8,7 @@ namespace pellorin {
 void turnDial(Clip& dial, bool wraps);
 
 Handle armKind(const Dials& dials, Scene& scene, Clip& lock, const Solved& solved);
+Handle armKind(const DialOrder& order, Scene& scene, Clip& lock, const Solved& solved);
 void showAnswer(const Dials& dials, const Scene& scene, Clip& lock);
 
 } // namespace pellorin

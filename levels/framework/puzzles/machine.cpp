@@ -26,7 +26,8 @@ void Machine::enter() {
 
 bool Machine::isDone(const Step& step) const {
     const Flag mark = step.sets.empty() ? step.reveals : step.sets;
-    return !mark.empty() && scene_.state().isSet(mark);
+    return (!mark.empty() && scene_.state().isSet(mark)) ||
+           (!step.doneWhen.empty() && scene_.state().holds(step.doneWhen));
 }
 
 void Machine::await(const Step& step) {

@@ -3,6 +3,7 @@
 #include "levels/framework/puzzles/dials.h"
 #include "levels/framework/puzzles/presses.h"
 #include "levels/framework/puzzles/sockets.h"
+#include "platform/display/stage.h"
 
 namespace pellorin {
 namespace {
@@ -38,6 +39,8 @@ bool isArmed(const Trigger& trigger, const LevelState& state) {
         return state.holds(dials->armedBy);
     if (const auto* presses = std::get_if<Presses>(&trigger))
         return state.holds(presses->armedBy);
+    if (const auto* order = std::get_if<DialOrder>(&trigger))
+        return state.holds(order->armedBy);
     return true;
 }
 
@@ -53,6 +56,23 @@ Handle whileTappable(Clip& clip, Action tapped) {
     return Handle([tappable = ClipRef(clip)] {
         if (tappable)
             tappable->stopReacting();
+    });
+}
+
+Handle whileHeld(Clip& button, Action held) {
+    const auto holding = std::make_shared<Handle>();
+    button.onPress([&button, holding, held] {
+        *holding = together([&] {
+            std::vector<Handle> both;
+            both.push_back(button.everyFrame(held));
+            both.push_back(button.stage().pointerReleased.connect([holding] { holding->reset(); }));
+            return both;
+        }());
+    });
+    return Handle([holding, pressable = ClipRef(button)] {
+        holding->reset();
+        if (pressable)
+            pressable->stopReacting();
     });
 }
 

@@ -16,6 +16,10 @@ void showSolved(const Trigger& trigger, const Scene& scene, Clip& clip);
 /// Runs `tapped` on each tap on `clip`, while the handle lasts.
 Handle whileTappable(Clip& clip, Action tapped);
 
+/// While the handle lasts, `held` runs on each frame from a press on `button` until the pointer is
+/// let go, wherever that is.
+Handle whileHeld(Clip& button, Action held);
+
 /// One handle that keeps all of these.
 Handle together(std::vector<Handle> handles);
 

@@ -1,0 +1,134 @@
+// The framework's newer kinds, each played in a scene of a fixture level.
+
+#include "tests/levels/level_fixture.h"
+
+namespace pellorin {
+namespace {
+
+class Kinds : private ModulesWith, public LevelFixture {
+protected:
+    Kinds()
+        : ModulesWith({{"Game4.so", programFolder() / "fixtures" / "Kinds.so"}}),
+          LevelFixture(ModulesWith::modules.path()) {
+        level = "4";
+    }
+
+    /// What the level stores on a pause.
+    Value saved(std::string_view key) {
+        play("background; tap continu");
+        return stored().get(key);
+    }
+};
+
+TEST_F(Kinds, ASkipShowsWhileThePuzzleWaitsAndFinishesItOnce) {
+    resume(savedGame("main1", ""));
+    play(
+        "expect hidden skip; tap zoom1; expect visible skip; tap N1; tap skip; expect hidden skip;"
+        "tap 330 230; expect frame N1 2; settle; expect frame lock 6; tap pt1; settle; tap downbtn;"
+        "tap zoom1; expect frame lock 6; expect hidden pt1; expect hidden skip");
+    EXPECT_THAT(held(), ElementsAre(1));
+
+    // Skipped and left before it plays: it is found solved.
+    resume(savedGame("zoom1", ""));
+    play("tap skip; tap downbtn; tap zoom1; expect frame lock 6; expect hidden skip");
+    EXPECT_TRUE(saved("num1").isTrue());
+}
+
+TEST_F(Kinds, SlidersStartOnTheirFaceTurnByTheirButtonsAndWrap) {
+    resume(savedGame("zoom2", ""));
+    play("expect frame S1 2; expect frame S2 2; tap 230 130; expect frame S1 2; tap N1 x2; expect "
+         "frame "
+         "S1 1; tap N2");
+    play("settle; expect frame sliders 3");
+    EXPECT_TRUE(saved("num2").isTrue());
+    play("tap downbtn; tap zoom2; expect frame sliders 3; expect frame S1 1; expect frame S2 3");
+}
+
+TEST_F(Kinds, AClockLightsEachHourReachedInItsTurnAndForgetsNothing) {
+    resume(savedGame("zoom7", ""));
+    play("tap clock; expect frame clock 2; expect frame n1 1; tap clock; expect frame n1 2;"
+         "tap clock x2; expect frame clock 1; expect frame n2 2; expect frame n3 1; tap clock;"
+         "expect frame n3 2; settle; expect frame clockLock 3");
+    EXPECT_TRUE(saved("num7").isTrue());
+}
+
+TEST_F(Kinds, APadShowsItsProgressAndAWrongPressStartsAfresh) {
+    resume(savedGame("zoom3", ""));
+    play("expect frame s1 1; tap n3; expect frame s1 2; tap n3; expect frame s1 1; tap n1; expect "
+         "frame s1 1");
+    play("tap n3; tap n1; expect frame s1 3; tap n2; settle; expect frame pad 3");
+    EXPECT_TRUE(saved("num3").isTrue());
+}
+
+TEST_F(Kinds, ALidOpensAndShutsAndOffersWhatItHoldsWhileOpen) {
+    resume(savedGame("zoom4", ""));
+    play("tap mc; settle; expect frame lid 4; expect visible pt1; tap mc; expect frame lid 1");
+    EXPECT_FALSE(saved("open1").isTrue());
+    play("tap mc; settle; tap pt1; settle; tap downbtn; tap zoom4; expect frame lid 4; expect "
+         "hidden pt1");
+    EXPECT_TRUE(saved("open1").isTrue());
+    EXPECT_THAT(held(), ElementsAre(3));
+}
+
+TEST_F(Kinds, PiecesAreCountedIntoTheirHolderNotCarried) {
+    resume(savedGame("zoom5", ""));
+    play("expect frame holder 1; tap candle1.pt1; expect frame holder 2; expect hidden candle1.pt1;"
+         "tap downbtn; tap zoom5; expect frame holder 2; expect hidden candle1.pt1");
+    EXPECT_EQ(saved("candleCount").toText(), "1");
+    EXPECT_FALSE(saved("candle_takenfinish").isTrue());
+
+    play("tap candle2.pt1; expect frame holder 3; settle; expect frame sprak 6");
+    EXPECT_EQ(saved("candleCount").toText(), "2");
+    EXPECT_EQ(saved("candle_takenfinish").toText(), "true");
+    EXPECT_THAT(held(), IsEmpty());
+}
+
+TEST_F(Kinds, AKeptWayBackLeadsWhereTheSceneBeforeLedAndTheCloseButtonToTheLastRoom) {
+    resume(savedGame("main1", ""));
+    play("expect hidden closeBtn1; tap zoom1; tap zoom6; expect visible closeBtn1; tap downbtn;"
+         "expect scene main1; tap zoom1; tap zoom6; tap closeBtn1; expect scene main1");
+    play("tap main2; tap zoom6; tap downbtn; expect scene main2");
+
+    // Continued there, with no scene before it.
+    resume(savedGame("zoom6", ""));
+    play("tap downbtn; expect scene main2");
+    resume(savedGame("zoom6", ""));
+    play("tap closeBtn1; expect scene main2");
+}
+
+TEST_F(Kinds, AnItemIsNamedWhileItIsPointedAtOrHeld) {
+    resume(savedGame("zoom4", "", {1, 3}));
+    play("move item:3; expect text txtObject Cone; move 300 300; expect hidden text_mc;"
+         "press item:1; expect text txtObject Ring; move 300 300; expect visible text_mc; release;"
+         "expect hidden text_mc");
+}
+
+TEST_F(Kinds, ASceneCaptionShowsWhileNoItemIsNamed) {
+    resume(savedGame("zoom6", "", {1}));
+    play("expect text txtObject Wind it up; move item:1; expect text txtObject Ring; move 300 300;"
+         "expect text txtObject Wind it up; tap downbtn; expect hidden text_mc");
+}
+
+TEST_F(Kinds, StepsThatStoreNothingAreDoneWithTheStageThatDoes) {
+    resume(savedGame("zoom8", ""));
+    play("tap base; settle; tap l1; settle; expect frame winch 3; tap downbtn; tap zoom8;"
+         "expect frame winch 4");
+    EXPECT_TRUE(saved("wound_up").isTrue());
+}
+
+TEST_F(Kinds, AHeldButtonActsOnEachFrameUntilLetGoAnywhere) {
+    resume(savedGame("zoom6", ""));
+    play("press handle; wait 300; move 600 400; wait 300; release");
+    const int wound = lookout::shown(driver.game().stage, "rope")->currentFrame();
+    EXPECT_GT(wound, 10);
+    play("wait 500");
+    EXPECT_EQ(lookout::shown(driver.game().stage, "rope")->currentFrame(), wound);
+}
+
+TEST_F(Kinds, TheTitlesPlayTakesTheLevelsName) {
+    openTitle(savedGame("main1", ""));
+    play("tap playbtn1; expect visible sharedPopup");
+}
+
+} // namespace
+} // namespace pellorin
