@@ -4,7 +4,6 @@
 #include "levels/framework/design/level_design.h"
 #include "levels/framework/play/scene.h"
 #include "levels/level06/items.h"
-#include "levels/level06/winch.h"
 
 namespace pellorin::level06 {
 namespace {
@@ -92,10 +91,13 @@ const Puzzle armouryChest{"lock", {{
     .offers = {{Bow, "bo1"}, {BlueDiamond, "b1"}}}}};
 
 // The lever goes into the winch's socket, and its four levers are pulled in turn; the run drops the
-// banners that the crown lock copies. A winch left between levers runs its course when seen again.
+// banners that the crown lock copies. Only the lever is stored: seen again, the winch has run.
 const Puzzle winch{"lanim.l1", {
-    {.by = Drop{{Lever}}, .sets = "lever_hit", .rest = 10, .then = pullLevers},
-    {.by = Arrival{"lever_hit"}, .sets = "puzzlesolved5"}}};
+    {.by = Drop{{Lever}}, .sets = "lever_hit", .rest = 10},
+    {.by = Tap{"l1"}, .doneWhen = "lever_hit", .rest = 24},
+    {.by = Tap{"l2"}, .doneWhen = "lever_hit", .rest = 38},
+    {.by = Tap{"l3"}, .doneWhen = "lever_hit", .rest = 58},
+    {.by = Tap{"l4"}, .doneWhen = "lever_hit", .reveals = "puzzlesolved5"}}};
 
 // The banners' crowns: 4 on the swallow-tail, 2 on the pointed one, 1 on the square, 3 on the round.
 const Puzzle crownLock{"lock", {{
@@ -175,7 +177,7 @@ const std::vector<SceneDesign> scenes{
     {.label = "zoom43", .back = "main2",
      .hints = {{21, "!diamond_hit1|!diamond_hit2|!diamond_hit3|!diamond_hit4|!diamond_hit5|!diamond_hit6|!diamond_hit7|!diamond_hit8"}},
      .puzzles = {plinth}},
-    {.label = "zoom44", .back = "main2", .hints = {{4, "!crown_hit"}}, .puzzles = {cushion}},
+    {.label = "zoom44", .back = "main2", .caption = "Lay the Crown Here", .hints = {{4, "!crown_hit"}}, .puzzles = {cushion}},
 
     {.label = "main3",  .back = "main1"},
     {.label = "zoom5",  .back = "main3", .pickUps = {{Axe, "mc"}}},
@@ -188,7 +190,7 @@ const std::vector<SceneDesign> scenes{
 
     {.label = "main4",  .back = "main2"},
     {.label = "zoom19", .back = "main4", .pickUps = {{Stick, "mc"}}},
-    {.label = "zoom24", .back = "main4", .hints = {{12, "!binocular_hit"}}, .puzzles = {lookout}},
+    {.label = "zoom24", .back = "main4", .caption = "Use Binocular Here", .hints = {{12, "!binocular_hit"}}, .puzzles = {lookout}},
     {.label = "zoom26", .back = "main4", .puzzles = {farTower}},
     {.label = "zoom31", .back = "main4", .hints = {{2, "!arrow_hit"}}, .puzzles = {bowStand}},
     {.label = "zoom32", .back = "main4", .puzzles = {shot}},
