@@ -21,8 +21,6 @@ pellorin_setting(MAKER_SEARCH makerSearch "https://store.example/search?q=Kordel
 pellorin_setting(MAKER_PAGE makerPage "https://store.example/developer/Kordel" "The maker's page in the store")
 pellorin_setting(PROMO_CODE_PAGE promoCodePage "https://kordel.example/games/lantern-hollow" "Where the earn-coins page's link leads")
 pellorin_setting(SHARE_PICTURE sharePicture "https://kordel.example/pellorin.png" "The picture of a share")
-pellorin_setting(WALKTHROUGH_SITE walkthroughSite "https://kordel.example/games/pellorin-level-" "With a number, the walkthrough of levels 1-401 and 501")
-pellorin_setting(SECOND_WALKTHROUGH_SITE secondWalkthroughSite "https://guides.kordel.example/games/" "With a page, the walkthrough of levels 402-500")
 pellorin_setting(CONTACT_TO contactTo "support@kordel.example" "Where the contact mail goes")
 pellorin_setting(CONTACT_COPIES contactCopies "games@kordel.example,quality@kordel.example" "Who gets copies of it")
 
@@ -34,9 +32,24 @@ pellorin_setting(TRACKING_ID trackingId "pellorin" "The analytics tracker")
 pellorin_setting(PUSH_APP_ID pushAppId "00000000-0000-0000-0000-000000000000" "The application in the push service")
 pellorin_setting(PUSH_SENDER pushSender "000000000000" "The push sender number")
 
+# Each level's walkthrough page lies where the maker's sites put it, so the addresses are a table.
+set(PELLORIN_WALKTHROUGH_PAGES "${CMAKE_CURRENT_LIST_DIR}/walkthrough_pages.txt" CACHE FILEPATH
+  "The walkthrough page of each level, one address a line")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${PELLORIN_WALKTHROUGH_PAGES}")
+file(STRINGS "${PELLORIN_WALKTHROUGH_PAGES}" walkthrough_pages REGEX "^[^#]")
+list(LENGTH walkthrough_pages walkthrough_page_count)
+if(NOT walkthrough_page_count EQUAL 501)
+  message(FATAL_ERROR "${PELLORIN_WALKTHROUGH_PAGES} gives ${walkthrough_page_count} walkthrough pages, not one for each of the 501 levels")
+endif()
+list(JOIN walkthrough_pages ")\",\n    R\"(" walkthrough_page_list)
+string(APPEND deployment_constants
+  "/// The walkthrough page of each level, from level 1 on\n"
+  "inline constexpr std::array<std::string_view, 501> walkthroughPages{\n    R\"(${walkthrough_page_list})\"};\n")
+
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/generated/deployment.h CONTENT [[
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace pellorin::deployment {

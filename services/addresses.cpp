@@ -19,17 +19,9 @@ std::string ownStorePage() {
 }
 
 std::string walkthroughPageOf(int level) {
-    // The second site numbers its pages in the order of publication; one page there has a name.
-    constexpr int firstOnSecondSite = 402;
-    constexpr int lastOnSecondSite = 500;
-    constexpr int firstPageNumber = 310'000;
-    constexpr int named = 416;
-    if (level < firstOnSecondSite || level > lastOnSecondSite)
-        return fmt::format("{}{}", deployment::walkthroughSite, level);
-    if (level == named)
-        return fmt::format("{}pellorin-level-{}", deployment::secondWalkthroughSite, level);
-    return fmt::format("{}{}", deployment::secondWalkthroughSite,
-                       firstPageNumber + level - firstOnSecondSite);
+    const auto& pages = deployment::walkthroughPages;
+    return level >= 1 && level <= static_cast<int>(pages.size()) ? std::string(pages[level - 1])
+                                                                 : std::string();
 }
 
 } // namespace pellorin

@@ -16,11 +16,13 @@ void Links::writeToMaker() const {
     application_.openUrl(contactMailUrl(save_.language(), device_.details()));
 }
 
-void Links::openWalkthrough(int level) const {
+bool Links::openWalkthrough(int level) const {
     log_.walkthroughOpened(level);
-    save_.set(fmt::format("isWalkthroughEnabled_level_id_{}", level), true);
+    const std::string opened = fmt::format("isWalkthroughEnabled_level_id_{}", level);
+    const bool first = save_.markFirst(opened);
     save_.write();
     application_.openUrl(walkthroughPageOf(level));
+    return first;
 }
 
 void Links::openMoreGames(int level) const {

@@ -19,7 +19,8 @@ public:
 
     void rate() const;
     void writeToMaker() const;
-    void openWalkthrough(int level) const;
+    /// Says whether the page of that level had not been opened before.
+    bool openWalkthrough(int level) const;
 
     /// These two are reported, with the level that is being played.
     void openMoreGames(int level) const;

@@ -32,8 +32,13 @@ void Promotion::follow(const XmlRecord& alert) {
         save_.write();
         return;
     }
-    if (alert.attribute("PromoID", "id") == ownStoreId())
+    // The maker blocks the promotion in the game that it would promote.
+    const bool blocked = alert.attribute("PromoID", "id") == ownStoreId();
+    save_.set("BlockPromotion", blocked);
+    if (blocked) {
+        save_.write();
         return;
+    }
 
     const bool isNew =
         numberIn(save_.get("CurChange", "1").toText()) < numberIn(alert.attribute("Changed", "id"));

@@ -1,5 +1,6 @@
 #include "shell/shell_mc.h"
 
+#include "shell/popups/popup.h"
 #include "shell/screens/front_pages.h"
 #include "shell/screens/grid_page.h"
 #include "shell/screens/loading_page.h"
@@ -31,7 +32,7 @@ ShellMc::ShellMc(const Platform& platform, OutsideServices outside, Servers serv
       services_(platform, save_, outside_, std::move(servers.maker)),
       exitPanel_(layers_.popups, platform, services_.links, level_,
                  {.quit = [this] { pause_.quit(); }, .backUp = [this] { backups_.backUp(); }}),
-      completion_(save_, level_, panels_, backups_, leaderboard_, services_.log,
+      completion_(save_, progress_, level_, panels_, backups_, leaderboard_, services_.log,
                   [this] { playNextLevel(); }) {
     keep(backup_.finished.connect([this](Backup::Outcome outcome) { backupFinished(outcome); }));
     layers_.top.add(shellArt()["busy"], "LoaderAnim").hide();
@@ -71,12 +72,15 @@ void ShellMc::readMainSave() {
     if (save_.load()) {
         if (backup_.isPermitted())
             save_.recoverFromBackup();
+        progress_.restoreCount();
         services_.coins.save();
     }
     if (save_.markFirst("firstTime")) {
         stores_.adoptAndWriteAll(save_.record());
         save_.write();
     }
+    if (save_.isUnreadable() || stores_.anyUnreadable())
+        closable(layers_.popups.add(shellArt()["saving_off"], "savingOff")).show();
 }
 
 void ShellMc::showTitle() {
@@ -111,6 +115,7 @@ void ShellMc::showLanguagePage() {
 void ShellMc::showGrid() {
     platform_.audio.stopAll();
     level_.leave();
+    progress_.recount();
 
     const auto enterLevel = [this](int level) {
         save_.set("ssst", level);
@@ -160,6 +165,15 @@ void ShellMc::playNextLevel() {
     showGrid();
     showLevel(progress_.lastEntered() + 1);
     save_.write();
+}
+
+void ShellMc::walkthroughFun(int level) {
+    // Past the first levels, the first opening of a walkthrough shows the balance in the level.
+    constexpr int lastFreeLevel = 5;
+    const bool first = services_.links.openWalkthrough(level);
+    if (Clip* gameMc = level_.gameMc(); gameMc != nullptr && level > lastFreeLevel && first)
+        if (Clip* coins = gameMc->find("txtCoins"))
+            coins->setText(std::to_string(services_.coins.total()));
 }
 
 void ShellMc::main_langfun() {

@@ -30,7 +30,7 @@ public:
     void shared_object(int level) override { completion_.record(level); }
     void MainMenu() override { showGrid(); }
     void main_langfun() override;
-    void walkthroughFun(int level) override { services_.links.openWalkthrough(level); }
+    void walkthroughFun(int level) override;
     void rFun() override { services_.links.rate(); }
     void sFun() override { panels_.show(LevelPanels::Panel::Share); }
     void openMoreGames() override { services_.links.openMoreGames(level_.number()); }

@@ -30,6 +30,7 @@ void GameMc::setPausevar(bool paused) {
 
 void GameMc::showTitle() {
     Clip& title = showScreen("start", "title_controls");
+    title.child("levelNumber").setText(std::to_string(level_->number));
     title.child("lan_btn").onClick([this] { level_->host.main_langfun(); });
     title.child("MainMeneumc").onClick([this] { level_->host.MainMenu(); });
     title.child("continuebtn").setVisible(state_.isSaved());

@@ -13,6 +13,7 @@ public:
 
     void playMove() const { play("arrowsnd"); }
     void playPickUp() const { play("itemcollect"); }
+    void playRattle() const { play("rattle"); }
     void stopAll() const { audio_.stopAll(); }
 
 private:

@@ -115,8 +115,9 @@ const Puzzle keyBoard{"pinkAnim", {{
     .by = board({{"i1", "kinkhit1", keys}, {"i2", "kinkhit2", keys}, {"i3", "kinkhit3", keys}}),
     .sets = "kinksolved1", .leadsTo = {"zoom23"}}}};
 
+// The door swings open, and stands open a while before the end.
 const Puzzle frontDoor{"door", {{
-    .by = Arrival{}, .then = [](Scene& scene) { scene.play().finish(500ms); }}}};
+    .by = Arrival{}, .then = [](Scene& scene) { scene.play().finish(1500ms); }}}};
 
 using enum Hint::Refresh;
 

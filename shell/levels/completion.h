@@ -10,11 +10,11 @@ namespace pellorin {
 class Completion {
 public:
     /// `playNext` is what the overlay's button does.
-    Completion(MainSave& save, const RunningLevel& level, LevelPanels& panels,
+    Completion(MainSave& save, Progress& progress, const RunningLevel& level, LevelPanels& panels,
                BackupNotices& backups, Leaderboard& leaderboard, const UsageLog& log,
                Action playNext)
         : save_(save),
-          progress_(save),
+          progress_(progress),
           level_(level),
           panels_(panels),
           backups_(backups),
@@ -29,7 +29,7 @@ private:
     void showWayOn(Clip& gameMc, int level);
 
     MainSave& save_;
-    Progress progress_;
+    Progress& progress_;
     const RunningLevel& level_;
     LevelPanels& panels_;
     BackupNotices& backups_;

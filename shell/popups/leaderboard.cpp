@@ -28,7 +28,7 @@ void Leaderboard::signIn() {
 
 void Leaderboard::submitScore() {
     if (games_ != nullptr && checkSignedIn())
-        games_->submitScore(deployment::leaderboardId, progress_.completedCount());
+        games_->submitScore(deployment::leaderboardId, progress_.levelsCompletedTotally());
 }
 
 void Leaderboard::show() {

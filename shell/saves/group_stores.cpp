@@ -3,6 +3,8 @@
 #include "contracts/panel_host.h"
 #include "shell/saves/progress.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 namespace pellorin {
@@ -44,6 +46,11 @@ void GroupStores::adoptAndWriteAll(const Record& mainSave) {
             groups_[groupOf(level)].states.set(levelKey(level), state);
     for (Group& group : groups_)
         group.file.write(group.states);
+}
+
+bool GroupStores::anyUnreadable() const {
+    return std::ranges::any_of(groups_,
+                               [](const Group& group) { return group.file.isUnreadable(); });
 }
 
 } // namespace pellorin

@@ -19,6 +19,9 @@ public:
     /// writes every file.
     void adoptAndWriteAll(const Record& mainSave);
 
+    /// Some file is there but could not be read, so nothing is written to it in this run.
+    bool anyUnreadable() const;
+
 private:
     struct Group {
         RecordFile file;

@@ -1,6 +1,7 @@
 #include "shell/saves/main_save.h"
 
 #include "platform/data/amf3.h"
+#include "shell/saves/progress.h"
 
 namespace pellorin {
 
@@ -19,7 +20,7 @@ void MainSave::recoverFromBackup() {
     if (record_.has("tcoin"))
         return;
     const std::optional<Record> backup = readRecord(files_.read(backupPath).value_or(Bytes()));
-    if (backup && backup->has("tcoin"))
+    if (backup && backup->has("tcoin") && countCompleted(*backup) >= countCompleted(record_))
         record_ = *backup;
 }
 

@@ -19,9 +19,12 @@ public:
 
     /// Takes over the file's record; false if it holds none.
     bool load();
-    /// For a save without a balance: takes the backup's record instead, if that has one.
+    /// For a save without a balance: takes the backup's record instead, if that has one and holds
+    /// at least the save's completed levels.
     void recoverFromBackup();
     void write() { file_.write(record_); }
+    /// The file is there but could not be read, so nothing is written to it in this run.
+    bool isUnreadable() const { return file_.isUnreadable(); }
 
     const Record& record() const { return record_; }
     /// `fallback` if there is no such key.

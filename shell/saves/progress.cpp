@@ -46,7 +46,13 @@ void Progress::markCompleted(int level) {
     Record map = completionMap(save_.record());
     map.set(levelKey(level), true);
     save_.set("completed", map);
-    save_.set("levels_completed_totally", std::to_string(completedCount()));
+    recount();
+    save_.set("levels_completed_totally", std::to_string(completedTotally_));
+}
+
+void Progress::restoreCount() {
+    if (save_.record().has("levels_completed_totally"))
+        completedTotally_ = save_.get("levels_completed_totally").toInt();
 }
 
 } // namespace pellorin

@@ -22,11 +22,19 @@ public:
     void markLoaded(int level);
 
     bool isCompleted(int level) const;
+    /// Also counts the completed levels again.
     void markCompleted(int level);
     int completedCount() const { return countCompleted(save_.record()); }
 
+    /// The score: as the save last said at the start, and from then on as last counted.
+    int levelsCompletedTotally() const { return completedTotally_; }
+    /// At the start, from the count that the save holds as text, if it holds one.
+    void restoreCount();
+    void recount() { completedTotally_ = completedCount(); }
+
 private:
     MainSave& save_;
+    int completedTotally_ = 0;
 };
 
 } // namespace pellorin

@@ -6,28 +6,37 @@ namespace pellorin {
 
 std::optional<Record> RecordFile::load() {
     const std::optional<Bytes> contents = read();
-    if (!contents && !files_.exists(path_)) {
-        files_.write(path_, {});
+    mustBeKept_ = false;
+    unreadable_ = false;
+    if (!contents) {
+        unreadable_ = files_.exists(path_);
+        if (!unreadable_)
+            files_.write(path_, {});
         return std::nullopt;
     }
-    std::optional<Record> record = contents ? readRecord(*contents) : std::nullopt;
-    mustBeKept_ = false;
+    std::optional<Record> record = readRecord(*contents);
     if (!record)
         keepAside(contents);
     return record;
 }
 
 void RecordFile::write(const Record& record) {
+    if (unreadable_)
+        return;
     if (mustBeKept_)
         keepAside(read());
     if (!mustBeKept_)
         files_.write(path_, writeRecord(record));
 }
 
-/// Twice if need be: one passing failure must not cost the player a whole run of progress.
+/// Again and again if need be: one passing failure must not cost the player a whole run of
+/// progress.
 std::optional<Bytes> RecordFile::read() const {
-    std::optional<Bytes> contents = files_.read(path_);
-    return contents ? contents : files_.read(path_);
+    constexpr int attempts = 4;
+    std::optional<Bytes> contents;
+    for (int attempt = 0; attempt < attempts && !contents; ++attempt)
+        contents = files_.read(path_);
+    return contents;
 }
 
 void RecordFile::keepAside(const std::optional<Bytes>& contents) {

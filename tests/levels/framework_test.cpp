@@ -29,7 +29,7 @@ TEST_F(Framework, OnlyARecordMarkedSavedIsAGame) {
 
 TEST_F(Framework, PlayAsksBeforeItForgetsASavedGame) {
     openTitle(savedGame("zoom4", "open11"));
-    play("tap playbtn; expect visible sharedPopup");
+    play("expect text levelNumber 9; tap playbtn; expect visible sharedPopup");
     EXPECT_TRUE(stored().has("open11"));
     play("tap btnPlay; expect scene inst");
     EXPECT_THAT(stored().keys(), IsEmpty());
@@ -108,6 +108,16 @@ TEST_F(Framework, DialsWaitForTheirClueStopAtTheirEndAndStartAnewOnEachVisit) {
          "expect hidden downbtn; expect hidden item:13; tap closeBtn; expect scene zoom18;"
          "tap hint6; expect frame hint6 2; tap hint6; tap N1 x9; expect frame N1 6;"
          "tap downbtn; tap zoom18; expect frame N1 1");
+}
+
+TEST_F(Framework, AShutteredLockRattlesAtATapAndTurnsNothing) {
+    resume(savedGame("zoom18", ""));
+    const Rect rest = boundsOf("shutter");
+    play("tap shutter; wait 30");
+    EXPECT_NE(boundsOf("shutter"), rest);
+    play("settle; expect frame N1 1");
+    EXPECT_EQ(boundsOf("shutter"), rest);
+    EXPECT_THAT(driver.game().audio.played, ElementsAre("rattle_9"));
 }
 
 TEST_F(Framework, ADelayedStepEndsWithItsVisit) {

@@ -34,6 +34,17 @@ TEST_F(Kinds, ASkipShowsWhileThePuzzleWaitsAndFinishesItOnce) {
     EXPECT_TRUE(saved("num1").isTrue());
 }
 
+TEST_F(Kinds, AStepSkippedAndThenSolvedByItsOwnCodePlaysOnce) {
+    resume(savedGame("zoom9", ""));
+    play("tap skip; tap goal; settle; expect frame maze 3; tap mc; settle; expect frame maze 4");
+    EXPECT_TRUE(saved("maze_left").isTrue());
+}
+
+TEST_F(Kinds, ASkipGoesWithItsSceneAndNotWithTheNext) {
+    resume(savedGame("zoom1", ""));
+    play("expect visible skip; tap zoom9; expect visible skip; tap downbtn; expect hidden skip");
+}
+
 TEST_F(Kinds, SlidersStartOnTheirFaceTurnByTheirButtonsAndWrap) {
     resume(savedGame("zoom2", ""));
     play("expect frame S1 2; expect frame S2 2; tap 230 130; expect frame S1 2; tap N1 x2; expect "
@@ -48,7 +59,8 @@ TEST_F(Kinds, AClockLightsEachHourReachedInItsTurnAndForgetsNothing) {
     resume(savedGame("zoom7", ""));
     play("tap clock; expect frame clock 2; expect frame n1 1; tap clock; expect frame n1 2;"
          "tap clock x2; expect frame clock 1; expect frame n2 2; expect frame n3 1; tap clock;"
-         "expect frame n3 2; settle; expect frame clockLock 3");
+         "expect frame n3 2; settle; expect frame clockLock 3; tap downbtn; tap zoom7;"
+         "expect frame n1 2; expect frame n3 2; expect frame clock 2");
     EXPECT_TRUE(saved("num7").isTrue());
 }
 
@@ -83,11 +95,23 @@ TEST_F(Kinds, PiecesAreCountedIntoTheirHolderNotCarried) {
     EXPECT_THAT(held(), IsEmpty());
 }
 
+TEST_F(Kinds, NotesShowInTheirSocketsAndCompleteTheGuitar) {
+    resume(savedGame("zoom9", ""));
+    play(
+        "expect hidden guitar.i2; tap note2.pt1; expect visible guitar.i2; expect hidden guitar.i1;"
+        "tap note1.pt1; settle; expect frame guitar 5; tap downbtn; tap zoom9; expect frame guitar "
+        "5");
+    EXPECT_EQ(saved("music_takenfinish").toText(), "true");
+}
+
 TEST_F(Kinds, AKeptWayBackLeadsWhereTheSceneBeforeLedAndTheCloseButtonToTheLastRoom) {
     resume(savedGame("main1", ""));
     play("expect hidden closeBtn1; tap zoom1; tap zoom6; expect visible closeBtn1; tap downbtn;"
          "expect scene main1; tap zoom1; tap zoom6; tap closeBtn1; expect scene main1");
     play("tap main2; tap zoom6; tap downbtn; expect scene main2");
+
+    // From a close-up of its own it keeps the way it had.
+    play("tap zoom6; tap zoom10; tap downbtn; expect scene zoom6; tap downbtn; expect scene main2");
 
     // Continued there, with no scene before it.
     resume(savedGame("zoom6", ""));
@@ -98,15 +122,11 @@ TEST_F(Kinds, AKeptWayBackLeadsWhereTheSceneBeforeLedAndTheCloseButtonToTheLastR
 
 TEST_F(Kinds, AnItemIsNamedWhileItIsPointedAtOrHeld) {
     resume(savedGame("zoom4", "", {1, 3}));
+    // Its slot's corner, away from its picture, names it too.
+    play("move 724 74; expect text txtObject Ring; move 300 300; expect hidden text_mc");
     play("move item:3; expect text txtObject Cone; move 300 300; expect hidden text_mc;"
          "press item:1; expect text txtObject Ring; move 300 300; expect visible text_mc; release;"
          "expect hidden text_mc");
-}
-
-TEST_F(Kinds, ASceneCaptionShowsWhileNoItemIsNamed) {
-    resume(savedGame("zoom6", "", {1}));
-    play("expect text txtObject Wind it up; move item:1; expect text txtObject Ring; move 300 300;"
-         "expect text txtObject Wind it up; tap downbtn; expect hidden text_mc");
 }
 
 TEST_F(Kinds, StepsThatStoreNothingAreDoneWithTheStageThatDoes) {
@@ -116,6 +136,15 @@ TEST_F(Kinds, StepsThatStoreNothingAreDoneWithTheStageThatDoes) {
     EXPECT_TRUE(saved("wound_up").isTrue());
 }
 
+TEST_F(Kinds, AnItemDroppedTooSoonRattlesWhatWillTakeIt) {
+    resume(savedGame("zoom8", "", {1}));
+    play("drag item:1 winch; settle");
+    EXPECT_THAT(driver.game().audio.played, Contains("rattle_4"));
+    EXPECT_THAT(held(), ElementsAre(1));
+    play("tap base; settle; tap l1; settle; tap l2; settle; drag item:1 winch; settle");
+    EXPECT_THAT(held(), IsEmpty());
+}
+
 TEST_F(Kinds, AHeldButtonActsOnEachFrameUntilLetGoAnywhere) {
     resume(savedGame("zoom6", ""));
     play("press handle; wait 300; move 600 400; wait 300; release");
@@ -123,6 +152,12 @@ TEST_F(Kinds, AHeldButtonActsOnEachFrameUntilLetGoAnywhere) {
     EXPECT_GT(wound, 10);
     play("wait 500");
     EXPECT_EQ(lookout::shown(driver.game().stage, "rope")->currentFrame(), wound);
+
+    // Nor does it go on behind the exit panel.
+    play("press handle; wait 100; back; expect visible exit_panel; wait 500");
+    const int stopped = lookout::shown(driver.game().stage, "rope")->currentFrame();
+    play("wait 500");
+    EXPECT_EQ(lookout::shown(driver.game().stage, "rope")->currentFrame(), stopped);
 }
 
 TEST_F(Kinds, TheTitlesPlayTakesTheLevelsName) {

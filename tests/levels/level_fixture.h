@@ -15,6 +15,7 @@
 
 namespace pellorin {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 

@@ -68,6 +68,7 @@ TEST_F(MakersServer, SomeAlertsShowNothing) {
         put(mainSavePath, saveWith(0, {{"Entry1", true}}));
         announce(alert);
         EXPECT_EQ(starts(1), "-") << alert.showings << ' ' << alert.game;
+        EXPECT_EQ(saved("BlockPromotion").isTrue(), alert.game == ownStoreId());
     }
 }
 

@@ -90,15 +90,31 @@ TEST_F(OutsideWorld, TheContactMailIsEncodedAndInTheCurrentLanguage) {
     EXPECT_THAT(openedUrls(), ElementsAre(english, HasSubstr("Ger%C3%A4temodell%3A%20Driver")));
 }
 
-TEST(Walkthroughs, EveryLevelHasAPageOfItsOwnOnItsSite) {
+TEST(Walkthroughs, EveryLevelHasAPageOfItsOwn) {
     std::set<std::string> pages;
     for (int level = 1; level <= 501; ++level) {
-        const bool onFirstSite = level <= 401 || level == 501;
-        EXPECT_TRUE(walkthroughPageOf(level).starts_with(
-            onFirstSite ? deployment::walkthroughSite : deployment::secondWalkthroughSite));
+        EXPECT_THAT(walkthroughPageOf(level), StartsWith("https://")) << level;
         pages.insert(walkthroughPageOf(level));
     }
     EXPECT_EQ(pages.size(), 501U);
+}
+
+TEST_F(OutsideWorld, AFirstWalkthroughPastTheFirstLevelsShowsTheBalanceInTheLevel) {
+    const struct {
+        int level;
+        bool openedBefore;
+        std::string_view coins;
+    } cases[]{{5, false, ""}, {6, false, "70"}, {6, true, ""}, {105, false, "70"}};
+    for (const auto& [level, openedBefore, coins] : cases) {
+        SCOPED_TRACE(fmt::format("level {}, opened before {}", level, openedBefore));
+        launchToLevel(level, saveWith(0, {{"tcoin", 70},
+                                          {fmt::format("isWalkthroughEnabled_level_id_{}", level),
+                                           openedBefore}}));
+        play("tap askWalkthrough");
+        EXPECT_THAT(openedUrls(), ElementsAre(walkthroughPageOf(level)));
+        const Clip* text = shown("txtCoins");
+        EXPECT_EQ(text != nullptr ? text->text() : "", coins);
+    }
 }
 
 TEST_F(OutsideWorld, TheStandInsShowALocalScoreAndOpenTheStore) {

@@ -63,6 +63,17 @@ TEST_F(Backups, TheFirstTwoCompletionsBackUpAndEveryFifthReminds) {
     EXPECT_EQ(completedInBackup(), 6);
 }
 
+TEST_F(Backups, TheRemindersButtonBacksUpEvenOverABackupThatHoldsMore) {
+    fakes.signedIn = true;
+    put(mainSavePath, saveWith(5));
+    put(backupPath, saveWith(9));
+    launchToGrid();
+    play("tap L6; tap finish; expect visible infoback");
+    EXPECT_EQ(completedInBackup(), 9);
+    play("tap infoback.auto; expect hidden infoback");
+    EXPECT_EQ(completedInBackup(), 6);
+}
+
 TEST_F(Backups, WithoutPermissionTheButtonOnlyAsksForItAgain) {
     launch();
     game().files.setPermission(false);

@@ -122,6 +122,102 @@ TEST_P(FileFailures, NeitherADamagedSaveNorItsGoodBackupIsLost) {
     failEachOperation(run, check);
 }
 
+/// Reads of one file fail a number of times, as a busy or failing disk does; all else works.
+class StubbornFiles final : public Files {
+public:
+    StubbornFiles(Files& files, std::string path, int failures)
+        : files_(files), path_(std::move(path)), failures_(failures) {}
+
+    bool exists(const std::string& path) const override { return files_.exists(path); }
+    std::optional<Bytes> read(const std::string& path) const override {
+        if (path == path_ && failures_ > 0) {
+            --failures_;
+            return std::nullopt;
+        }
+        return files_.read(path);
+    }
+    bool write(const std::string& path, ByteView contents) override {
+        return files_.write(path, contents);
+    }
+    Handle copy(const std::string& from, const std::string& to, Done done) override {
+        return files_.copy(from, to, std::move(done));
+    }
+    Handle move(const std::string& from, const std::string& to, Done done) override {
+        return files_.move(from, to, std::move(done));
+    }
+    Handle remove(const std::string& path, Done done) override {
+        return files_.remove(path, std::move(done));
+    }
+    Handle requestPermission(Done answer) override {
+        return files_.requestPermission(std::move(answer));
+    }
+
+private:
+    Files& files_;
+    std::string path_;
+    mutable int failures_;
+};
+
+class UnreadableFiles : public GameTest {
+protected:
+    std::unique_ptr<Clip> createRoot(const Platform& real) override {
+        files.emplace(real.files, path, failures);
+        return GameTest::createRoot({real.stage, real.application, real.audio, real.random, *files,
+                                     real.modules, real.network, real.device});
+    }
+
+    std::string path;
+    int failures = 0;
+    std::optional<StubbornFiles> files;
+};
+
+TEST_F(UnreadableFiles, AReadThatFailsIsTriedAgainAndAFileThatStaysUnreadableIsNeverWritten) {
+    const struct {
+        const char* file;
+        int failures;
+        bool restored;
+    } cases[]{
+        {mainSavePath.c_str(), 2, true},
+        {mainSavePath.c_str(), 1000, false},
+        {"File1to50.conf", 2, true},
+        {"File1to50.conf", 1000, false},
+    };
+    for (const auto& [file, failureCount, restored] : cases) {
+        SCOPED_TRACE(fmt::format("{} failing {} times", file, failureCount));
+        emptyHome();
+        path = file;
+        failures = failureCount;
+        put(mainSavePath, saveWith(4, {{"tcoin", 70}}));
+        put("File1to50.conf", recordOf({{"Game9", recordOf({{"steps", 9}})}}));
+        const Bytes saveBefore = bytesOf(mainSavePath);
+        const Bytes groupBefore = bytesOf("File1to50.conf");
+
+        launch();
+        play("expect screen titlePage");
+        EXPECT_EQ(shown("savingOff") != nullptr, !restored);
+        if (!restored)
+            play("tap savingOff.btnClose");
+        play("background; tap continu; tap Titlecontinue34");
+        if (shown("L9") != nullptr)
+            play("tap L9; tap step; tap leave; background; tap continu");
+        EXPECT_FALSE(shown("savingOff")); // Told once.
+
+        EXPECT_FALSE(exists(onDisk(path + ".damaged")));
+        if (path == mainSavePath) {
+            if (restored)
+                EXPECT_EQ(countCompleted(recordIn(mainSavePath)), 4);
+            else
+                EXPECT_EQ(bytesOf(mainSavePath), saveBefore);
+        } else {
+            EXPECT_EQ(countCompleted(recordIn(mainSavePath)), 4);
+            if (restored)
+                EXPECT_EQ(recordIn(path).get("Game9").record()->get("steps").toInt(), 10);
+            else
+                EXPECT_EQ(bytesOf(path), groupBefore);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, FileFailures, testing::Values(Failure::Passing, Failure::FullDisk));
 
 } // namespace

@@ -89,8 +89,11 @@ TEST_F(Saves, EachLevelIsStoredInItsGroupsFile) {
 }
 
 TEST_F(Saves, TheStartTakesAnOutsideSaveOnlyWhereItsOwnIsWanting) {
+    const auto withoutBalance = [](const Record& save) {
+        return recordOf({{"completed", save.get("completed")}});
+    };
     const Record own = saveWith(1);
-    const Record ownWithoutBalance = recordOf({{"completed", own.get("completed")}});
+    const Record ownWithoutBalance = withoutBalance(own);
     const Record none;
     const struct {
         const char* what;
@@ -103,6 +106,10 @@ TEST_F(Saves, TheStartTakesAnOutsideSaveOnlyWhereItsOwnIsWanting) {
         {"a new installation", none, none, saveWith(3), true, 3},
         {"no permission", none, saveWith(2), saveWith(3), false, 0},
         {"recovery", ownWithoutBalance, none, saveWith(3), true, 3},
+        {"recovery from a backup that holds less", withoutBalance(saveWith(4)), none, saveWith(1),
+         true, 4},
+        {"recovery from a backup that holds as much", withoutBalance(saveWith(1)), none,
+         saveWith(1, {{"tcoin", 30}}), true, 1},
         {"recovery without permission", ownWithoutBalance, none, saveWith(3), false, 1},
         {"neither has a balance", ownWithoutBalance, none, recordOf({{"okay", true}}), true, 1},
     };

@@ -106,5 +106,14 @@ TEST_F(Screens, TheLeaderboardAsksAPlayerWhoIsSignedOutToSignIn) {
                                                  "showLeaderboard", "loadScores"));
 }
 
+TEST_F(Screens, TheScoreIsTheSavedCountUntilTheGridCountsAgain) {
+    put(mainSavePath, saveWith(2, {{"levels_completed_totally", "12"}}));
+    launchToTitle();
+    fakes.finishSignIn();
+    EXPECT_THAT(fakes.take("games"), ElementsAre("signIn", "submitScore 12", "loadScores"));
+    play("tap Titlecontinue34; tap L3; tap finish");
+    EXPECT_EQ(fakes.take("games").back(), "submitScore 3");
+}
+
 } // namespace
 } // namespace pellorin

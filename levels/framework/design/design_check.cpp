@@ -72,6 +72,18 @@ private:
         if (!scene.isRoom() && !scene.isInspectionView() && scene.back.empty() &&
             !scene.closesToRoom)
             fault("there is no way back"); // Nor one to be kept from a game continued here.
+        if (scene.closesToRoom && !backReachesRoom(scene))
+            fault("its ways back reach no room, where a continued game's `closeBtn1` would lead");
+    }
+
+    bool backReachesRoom(const SceneDesign& scene) const {
+        const SceneDesign* place = &scene;
+        for (std::size_t i = 0; place != nullptr && i <= design_.scenes.size(); ++i) {
+            if (place->isRoom())
+                return true;
+            place = design_.scene(place->back);
+        }
+        return false;
     }
 
     void check(const Cover& cover, const ClipArt& scene) {
@@ -141,7 +153,7 @@ private:
         reads(dials.armedBy);
         reads(dials.needs);
         const std::string_view prefix =
-            dials.dials.empty() ? design_.settings.dialPrefix : dials.dials;
+            dials.prefix.empty() ? design_.settings.dialPrefix : dials.prefix;
         for (std::size_t i = 0; i < dials.answer.size(); ++i) {
             if (const ClipArt* dial = part(clip, fmt::format("{}{}", prefix, i + 1)))
                 hasFrame(*dial, std::max(dials.answer[i], dials.startFace));

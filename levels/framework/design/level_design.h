@@ -68,8 +68,7 @@ struct SceneDesign {
     bool closesToRoom = false;
     /// A game stored here continues here; otherwise where it was recorded before.
     bool records = true;
-    Flag sets;                ///< Set by looking at the scene.
-    std::string_view caption; ///< Shown where the items are named, while no item is.
+    Flag sets; ///< Set by looking at the scene.
     std::vector<Hint> hints;
     std::vector<Offer> pickUps;
     std::vector<Puzzle> puzzles;

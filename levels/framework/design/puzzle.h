@@ -50,12 +50,13 @@ struct Dials {
     Condition needs;               ///< Until then they turn, but the answer opens nothing.
     std::optional<Duration> delay; ///< In place of the level's `solveDelay`.
     int startFace = 1;
-    std::optional<bool>
-        wraps; ///< Past the last face to the first; else as the level's `dialsWrap`.
-    std::string_view
-        dials; ///< The dials' names without their number; else the level's `dialPrefix`.
-    std::string_view
-        buttons; ///< With a name, `<buttons>K` turns dial K, and a tap on a dial does not.
+    /// Past the last face to the first; else as the level's `dialsWrap`.
+    std::optional<bool> wraps;
+    /// The dials' names without their number; else the level's `dialPrefix`.
+    std::string_view prefix;
+    /// With a name, `<buttons>K` turns dial K (a slider, a clock's hand), and a tap on a dial does
+    /// not.
+    std::string_view buttons;
 };
 
 /// One dial, such as a clock's face, turned a face on by each tap and round past its last, that
@@ -82,7 +83,7 @@ struct Presses {
     int buttonCount = 0;
     std::vector<int> answer;
     Condition armedBy; ///< Until then a press does nothing.
-    Condition needs;   ///< Until then a press shows, but counts for nothing.
+    Condition needs;   ///< Asked at each press: until it holds, a press counts for nothing.
     std::string_view prefix = "n";
     Shows shows = Shows::LitButtons;
     std::string_view progress = "s1";
@@ -178,6 +179,7 @@ struct Collection {
     /// The counter shows which pieces are in, as its sockets `i<K>`, and plays on from frame 2
     /// once all are.
     bool bySockets = false;
+    std::string_view sparkle = "sprak"; ///< A child of the counter, played once at each piece.
 };
 
 /// One piece of a collection, lying in a scene.

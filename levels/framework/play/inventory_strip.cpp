@@ -36,13 +36,23 @@ InventoryStrip::InventoryStrip(Clip& hud, const LevelDesign& design, Inventory& 
 
 void InventoryStrip::addSlot(const ClipArt& items) {
     const Point place = home(slots_.size());
-    container_.add(frameworkArt()["slot"]).setPosition(place);
+    Clip& frame = container_.add(frameworkArt()["slot"]);
+    frame.setPosition(place);
 
     Clip& slot = container_.add(items, fmt::format("i{}", slots_.size() + 1));
     slot.setPosition(place);
-    slot.onPress([this, &slot] { pressed.emit(slot.currentFrame()); });
-    slot.keep(slot.listen(Pointer::Over, [this, &slot](const auto&) { hovered.emit(&slot); }));
-    slot.keep(slot.listen(Pointer::Out, [this](const auto&) { hovered.emit(nullptr); }));
+    // The whole slot takes the item's taps, not just the item's picture: its corners and its badge
+    // too.
+    for (Clip* part : {&frame, &slot}) {
+        part->onPress([this, &slot] {
+            if (slot.isVisible())
+                pressed.emit(slot.currentFrame());
+        });
+        part->keep(part->listen(Pointer::Over, [this, &slot](const auto&) {
+            hovered.emit(slot.isVisible() ? &slot : nullptr);
+        }));
+        part->keep(part->listen(Pointer::Out, [this](const auto&) { hovered.emit(nullptr); }));
+    }
     slots_.push_back(&slot);
 
     badges_.push_back(&container_.add(frameworkArt()["opens_badge"]));

@@ -12,17 +12,13 @@ ItemLabel::ItemLabel(Clip& plaque, const LevelDesign& design)
 }
 
 void ItemLabel::showFor(const Clip* slot) {
-    if (slot == nullptr) {
-        showCaption();
+    plaque_.setVisible(slot != nullptr);
+    if (slot == nullptr)
         return;
-    }
 
-    plaque_.show();
     const Item item = slot->currentFrame();
     if (picture_ != nullptr) {
-        picture_->show();
         picture_->gotoAndStop(item);
-        plaque_.child("txtObject").setText({});
     } else {
         plaque_.child("txtObject").setText(std::string(design_.item(item)->name));
     }
@@ -30,19 +26,6 @@ void ItemLabel::showFor(const Clip* slot) {
     plaque_.setPosition(home_);
     const float offset = slot->localToStage({}).y - plaque_.child("place").bounds().centre().y;
     plaque_.setPosition(home_ + Point{0, offset});
-}
-
-void ItemLabel::setCaption(std::string_view caption) {
-    caption_ = caption;
-    showCaption();
-}
-
-void ItemLabel::showCaption() {
-    plaque_.setVisible(!caption_.empty());
-    plaque_.setPosition(home_);
-    if (picture_ != nullptr)
-        picture_->hide();
-    plaque_.child("txtObject").setText(caption_);
 }
 
 } // namespace pellorin

@@ -11,19 +11,14 @@ class ItemLabel {
 public:
     ItemLabel(Clip& plaque, const LevelDesign& design);
 
-    /// Names the item in `slot`, beside it. Null puts the caption back.
+    /// Names the item in `slot`, beside it. Null hides the plaque.
     void showFor(const Clip* slot);
-    /// Empty: none.
-    void setCaption(std::string_view caption);
 
 private:
-    void showCaption();
-
     Clip& plaque_;
     const LevelDesign& design_;
     Clip* picture_ = nullptr;
     Point home_;
-    std::string caption_;
 };
 
 } // namespace pellorin

@@ -17,11 +17,10 @@ void Navigator::goTo(std::string_view label) {
     inventory_.putBack(Inventory::Whereabouts::Lent);
     if (!design->isInspectionView()) {
         inventory_.putBack(Inventory::Whereabouts::Inspected);
+        back_ = wayBackFrom(*design);
         lastPlace_ = design->label;
         if (design->isRoom())
             lastRoom_ = design->label;
-        if (!design->keepsBack || back_.empty())
-            back_ = design->back;
         record(*design);
     }
     hud_.child("downbtn").setVisible(!design->isInspectionView() && !back_.empty());
@@ -77,9 +76,28 @@ HotSpot Navigator::hotSpotNamed(std::string_view name) const {
     return {};
 }
 
+std::string_view Navigator::wayBackFrom(const SceneDesign& scene) {
+    if (!scene.keepsBack)
+        return scene.back;
+    // From a room the way back is that room; from a close-up, where it led. Coming back from a
+    // close-up of this one, the way is the one it had before.
+    const SceneDesign* before = level_.design.scene(lastPlace_);
+    std::string_view kept = before == nullptr  ? std::string_view()
+                            : before->isRoom() ? before->label
+                                               : back_;
+    if (kept.empty() || kept == scene.label) {
+        const auto remembered = keptWaysBack_.find(scene.label);
+        kept = remembered != keptWaysBack_.end() ? remembered->second : scene.back;
+    }
+    keptWaysBack_[scene.label] = kept;
+    return kept;
+}
+
 std::string_view Navigator::roomOf(const SceneDesign& scene) const {
     const SceneDesign* place = &scene;
-    for (int i = 0; i < 8 && place != nullptr && !place->isRoom(); ++i)
+    // The design check makes sure that the ways back reach a room.
+    for (std::size_t i = 0; i < level_.design.scenes.size() && place != nullptr && !place->isRoom();
+         ++i)
         place = level_.design.scene(place->back);
     return place != nullptr && place->isRoom() ? place->label : firstRoom;
 }

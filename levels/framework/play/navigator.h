@@ -26,6 +26,8 @@ public:
 private:
     HotSpot hotSpotNamed(std::string_view name) const;
     void record(const SceneDesign& scene);
+    /// Where `downbtn` leads from the scene, entered from `lastPlace_`.
+    std::string_view wayBackFrom(const SceneDesign& scene);
     /// The room that the ways back from the scene lead to in the end.
     std::string_view roomOf(const SceneDesign& scene) const;
 
@@ -38,6 +40,7 @@ private:
     std::string_view lastPlace_; ///< The last room or close-up; inspection views return to it.
     std::string_view lastRoom_;  ///< Where `closeBtn1` leads.
     std::string_view back_;      ///< Where `downbtn` leads.
+    std::map<std::string_view, std::string_view> keptWaysBack_;
 };
 
 } // namespace pellorin

@@ -16,8 +16,6 @@ public:
     bool pickUp(Item item) { return pickUp(item, nullptr); }
     /// Stops the game now, and shows the end screen after `delay`.
     virtual void finish(Duration delay) = 0;
-    /// In the plaque that names items, while no item is named. Empty: none.
-    virtual void showCaption(std::string_view caption) = 0;
     /// Shows the skip button for as long as the handle lasts; a press on it hides it and runs
     /// `skipped`.
     virtual Handle offerSkip(Action skipped) = 0;

@@ -104,14 +104,16 @@ void PlayScreen::goToLater(Duration delay, std::string_view label) {
 }
 
 Handle PlayScreen::offerSkip(Action skipped) {
+    // A scene that is left lets go of its offer only after the next scene has made its own.
+    const int offer = ++skipOffers_;
     Clip& skip = hud_.child("skip");
     skip.show();
     skip.onClick([&skip, skipped = std::move(skipped)] {
         skip.hide();
         skipped();
     });
-    return Handle([button = ClipRef(skip)] {
-        if (button) {
+    return Handle([this, offer, button = ClipRef(skip)] {
+        if (button && offer == skipOffers_) {
             button->hide();
             button->stopReacting();
         }

@@ -25,7 +25,6 @@ private:
     bool pickUp(Item item, Action landed) override;
     void finish(Duration delay) override;
     Handle offerSkip(Action skipped) override;
-    void showCaption(std::string_view caption) override { label_.setCaption(caption); }
 
     void use(Item item);
     void land(Item item, Action done);
@@ -43,6 +42,7 @@ private:
     Navigator navigator_;
     bool pausedByShell_ = false;
     bool pausedByPanel_ = false;
+    int skipOffers_ = 0;
 };
 
 } // namespace pellorin

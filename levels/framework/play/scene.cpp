@@ -28,7 +28,6 @@ Scene::~Scene() = default;
 void Scene::enter() {
     if (!design_.sets.empty())
         state().set(design_.sets);
-    play_.showCaption(design_.caption);
     setFacts([this](Flag flag) { return state().isSet(flag); });
     keep(state().flagChanged.connect([this] { factsChanged(); }));
 
@@ -37,13 +36,51 @@ void Scene::enter() {
     for (const Puzzle& puzzle : design_.puzzles)
         if (!isRemoved())
             machines_.emplace_back(std::make_unique<Machine>(*this, puzzle))->enter();
-    for (const Cover& cover : design_.covers)
-        setUpCover(*this, cover);
-    setUpCollections(*this);
+    if (!isRemoved()) {
+        for (const Cover& cover : design_.covers)
+            setUpCover(*this, cover);
+        setUpCollections(*this);
+    }
     if (design_.script != nullptr && !isRemoved())
         design_.script(*this);
     for (const Hint& hint : design_.hints)
         setUpHint(hint);
+    answerShutters(*this);
+}
+
+namespace {
+
+/// Shakes a thing from side to side, and back to where it was.
+void shake(Clip& clip) {
+    if (clip.isTweening())
+        return;
+    Action swing;
+    const Point rest = clip.position();
+    for (const float by : {0.0F, 2.0F, -3.0F, 5.0F, -6.0F})
+        swing = [&clip, to = Point{rest.x + by, rest.y}, then = swing] {
+            clip.tween({.position = to, .duration = 40ms, .ease = Ease::Linear, .done = then});
+        };
+    swing();
+}
+
+} // namespace
+
+/// A lock that waits for its clue is shuttered. A tap on the shutter rattles it, so that the lock
+/// is seen to wait, not taken for broken.
+void Scene::answerShutters(Clip& clip) {
+    for (const std::unique_ptr<Clip>& child : clip.children()) {
+        if (child->name() != "shutter") {
+            answerShutters(*child);
+            continue;
+        }
+        Clip& shutter = *child;
+        shutter.onClick([this, &shutter] {
+            if (shutter.isTweening())
+                return;
+            level_.sounds.playRattle();
+            shake(shutter);
+        });
+    }
 }
 
 void Scene::setUpHint(const Hint& hint) {
@@ -95,6 +132,16 @@ Handle Scene::acceptDrop(Clip& target, const Drop& drop, Action taken) {
 void Scene::drop(Item item, Rect bounds) {
     DropAttempt attempt{item, bounds};
     dropped_.emit(attempt);
+    if (attempt.taken)
+        return;
+    // The right item, but too soon: what will take it says that it is not ready yet.
+    for (const auto& machine : machines_)
+        if (Clip* later = machine->wantsLater(item);
+            later != nullptr && later->bounds().overlaps(bounds)) {
+            level_.sounds.playRattle();
+            shake(*later);
+            return;
+        }
 }
 
 void Scene::animate(Clip& clip, const Animation& animation) {

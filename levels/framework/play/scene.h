@@ -47,6 +47,7 @@ private:
     };
 
     void setUpHint(const Hint& hint);
+    void answerShutters(Clip& clip);
     void refreshHint(const Hint& hint);
 
     const SceneDesign& design_;

@@ -11,26 +11,25 @@ Clip& socketOf(Clip& counter, int number) {
     return counter.child(fmt::format("i{}", number));
 }
 
-bool hasAllPieces(const Collection& collection, const LevelState& state) {
-    return std::ranges::all_of(collection.pieces,
-                               [&state](Flag piece) { return state.isSet(piece); });
+int piecesIn(const Collection& collection, const LevelState& state) {
+    return static_cast<int>(std::ranges::count_if(
+        collection.pieces, [&state](Flag piece) { return state.isSet(piece); }));
 }
 
-/// The count is its own saved value, not the number of pieces taken: each pick-up adds one.
+/// What shows follows the pieces' own flags; the count and the completion are kept beside them for
+/// the save, as the saved game has always had them.
 void showCount(Clip& counter, const Collection& collection, const LevelState& state) {
-    if (collection.bySockets) {
-        if (hasAllPieces(collection, state)) {
-            counter.gotoAndStop(counter.frameCount());
-            return;
-        }
-        for (std::size_t i = 0; i < collection.pieces.size(); ++i)
-            socketOf(counter, static_cast<int>(i) + 1)
-                .setVisible(state.isSet(collection.pieces[i]));
-    } else if (state.isSet(collection.complete)) {
+    const int in = piecesIn(collection, state);
+    if (in == std::ssize(collection.pieces)) {
         counter.gotoAndStop(counter.frameCount());
-    } else {
-        counter.gotoAndStop(state.record().get(collection.count).toInt() + 1);
+        return;
     }
+    if (!collection.bySockets) {
+        counter.gotoAndStop(in + 1);
+        return;
+    }
+    for (std::size_t i = 0; i < collection.pieces.size(); ++i)
+        socketOf(counter, static_cast<int>(i) + 1).setVisible(state.isSet(collection.pieces[i]));
 }
 
 void collect(Scene& scene, const Piece& piece, Clip& picture) {
@@ -39,21 +38,20 @@ void collect(Scene& scene, const Piece& piece, Clip& picture) {
     Clip& counter = scene.child(collection.counter);
 
     state.set(collection.pieces.at(piece.number - 1));
-    const int count = state.record().get(collection.count).toInt() + 1;
-    state.set(collection.count, std::to_string(count));
+    state.set(collection.count, std::to_string(state.record().get(collection.count).toInt() + 1));
     scene.sounds().playPickUp();
-    if (collection.bySockets)
-        socketOf(counter, piece.number).show();
-    else
-        counter.gotoAndStop(count + 1);
-    if (Clip* sparkle = counter.find("sprak"))
+    if (Clip* sparkle = counter.find(collection.sparkle))
         scene.animate(*sparkle, {.locksInput = false}); // Once, to rest on its last frame.
 
-    if (count >= std::ssize(collection.pieces)) {
+    const bool complete = piecesIn(collection, state) == std::ssize(collection.pieces);
+    if (complete)
         state.set(collection.complete, "true");
-        if (collection.bySockets)
-            scene.animate(counter, {});
-    }
+    if (collection.bySockets && complete)
+        scene.animate(counter, {});
+    else if (collection.bySockets)
+        socketOf(counter, piece.number).show();
+    else
+        counter.gotoAndStop(piecesIn(collection, state) + 1);
     picture.hide();
     picture.stopReacting();
 }

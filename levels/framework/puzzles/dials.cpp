@@ -8,7 +8,7 @@ namespace pellorin {
 namespace {
 
 std::string dialName(const Dials& dials, const Scene& scene, std::size_t index) {
-    return fmt::format("{}{}", dials.dials.empty() ? scene.settings().dialPrefix : dials.dials,
+    return fmt::format("{}{}", dials.prefix.empty() ? scene.settings().dialPrefix : dials.prefix,
                        index + 1);
 }
 
@@ -17,6 +17,10 @@ bool showsAnswer(const Dials& dials, const Scene& scene, const Clip& lock) {
         if (lock.child(dialName(dials, scene, i)).currentFrame() != dials.answer[i])
             return false;
     return true;
+}
+
+std::string markName(const DialOrder& order, std::size_t step) {
+    return fmt::format("{}{}", order.marks, step);
 }
 
 } // namespace
@@ -56,7 +60,7 @@ Handle armKind(const DialOrder& order, Scene& scene, Clip& lock, const Solved& s
             turnDial(dial, true);
             if (*reached == order.faces.size() || dial.currentFrame() != order.faces[*reached])
                 return;
-            lock.child(fmt::format("{}{}", order.marks, ++*reached)).gotoAndStop(2);
+            lock.child(markName(order, ++*reached)).gotoAndStop(2);
             if (*reached == order.faces.size())
                 solved(order.delay.value_or(scene.settings().solveDelay));
         });
@@ -66,6 +70,14 @@ void showAnswer(const Dials& dials, const Scene& scene, Clip& lock) {
     for (std::size_t i = 0; i < dials.answer.size(); ++i)
         if (Clip* dial = lock.find(dialName(dials, scene, i)))
             dial->gotoAndStop(dials.answer[i]);
+}
+
+void showAnswer(const DialOrder& order, Clip& lock) {
+    if (Clip* dial = lock.find(order.dial); dial != nullptr && !order.faces.empty())
+        dial->gotoAndStop(order.faces.back());
+    for (std::size_t step = 1; step <= order.faces.size(); ++step)
+        if (Clip* mark = lock.find(markName(order, step)))
+            mark->gotoAndStop(2);
 }
 
 } // namespace pellorin

@@ -24,6 +24,24 @@ void Machine::enter() {
         await(next);
 }
 
+Clip* Machine::wantsLater(Item item) const {
+    const auto takes = [item](const Step& step) {
+        if (const auto* drop = std::get_if<Drop>(&step.by))
+            return std::ranges::count(drop->items, item) > 0;
+        if (const auto* sockets = std::get_if<Sockets>(&step.by))
+            return std::ranges::any_of(sockets->places, [item](const Sockets::Place& place) {
+                return std::ranges::count(place.items, item) > 0;
+            });
+        return false;
+    };
+    if (ahead_.empty() || clip_.isRemoved())
+        return nullptr;
+    const auto* next = std::get_if<Drop>(&ahead_.front().by);
+    const bool waitsForMore =
+        next != nullptr && takes(ahead_.front()) && !scene_.state().holds(next->needs);
+    return waitsForMore || std::ranges::any_of(ahead_.subspan(1), takes) ? &clip_ : nullptr;
+}
+
 bool Machine::isDone(const Step& step) const {
     const Flag mark = step.sets.empty() ? step.reveals : step.sets;
     return (!mark.empty() && scene_.state().isSet(mark)) ||
@@ -33,7 +51,7 @@ bool Machine::isDone(const Step& step) const {
 void Machine::await(const Step& step) {
     Handle trigger =
         arm(step.by, scene_, clip_, [this, &step](Duration delay) { solve(step, delay); });
-    if (!step.skip || !isArmed(step.by, scene_.state())) {
+    if (!step.skip || !trigger) { // Nothing to skip until the player can work it.
         armed_ = std::move(trigger);
         return;
     }

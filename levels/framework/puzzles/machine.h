@@ -12,6 +12,9 @@ public:
 
     /// Passes through the steps that are done, and waits for the next.
     void enter();
+    /// The puzzle's clip, if it takes the item, but not yet: at a later step, or at this one once
+    /// its condition holds.
+    Clip* wantsLater(Item item) const;
 
 private:
     bool isDone(const Step& step) const;

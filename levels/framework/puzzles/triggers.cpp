@@ -8,6 +8,13 @@
 namespace pellorin {
 namespace {
 
+bool takesInput(const Clip& clip) {
+    for (const Clip* part = &clip; part != nullptr; part = part->parent())
+        if (!part->isInputEnabled())
+            return false;
+    return clip.isShown();
+}
+
 Handle armKind(const Tap& tap, Scene& scene, Clip& clip, const Solved& solved) {
     if (!scene.state().holds(tap.needs))
         return {};
@@ -34,19 +41,11 @@ Handle arm(const Trigger& trigger, Scene& scene, Clip& clip, const Solved& solve
                       trigger);
 }
 
-bool isArmed(const Trigger& trigger, const LevelState& state) {
-    if (const auto* dials = std::get_if<Dials>(&trigger))
-        return state.holds(dials->armedBy);
-    if (const auto* presses = std::get_if<Presses>(&trigger))
-        return state.holds(presses->armedBy);
-    if (const auto* order = std::get_if<DialOrder>(&trigger))
-        return state.holds(order->armedBy);
-    return true;
-}
-
 void showSolved(const Trigger& trigger, const Scene& scene, Clip& clip) {
     if (const auto* dials = std::get_if<Dials>(&trigger))
         showAnswer(*dials, scene, clip);
+    else if (const auto* order = std::get_if<DialOrder>(&trigger))
+        showAnswer(*order, clip);
     else if (const auto* sockets = std::get_if<Sockets>(&trigger))
         showFilled(*sockets, scene, clip);
 }
@@ -62,12 +61,16 @@ Handle whileTappable(Clip& clip, Action tapped) {
 Handle whileHeld(Clip& button, Action held) {
     const auto holding = std::make_shared<Handle>();
     button.onPress([&button, holding, held] {
-        *holding = together([&] {
-            std::vector<Handle> both;
-            both.push_back(button.everyFrame(held));
-            both.push_back(button.stage().pointerReleased.connect([holding] { holding->reset(); }));
-            return both;
-        }());
+        std::vector<Handle> both;
+        // Like a drag, a hold ends when its button stops taking input: behind a panel, or locked.
+        both.push_back(button.everyFrame([&button, holding, held] {
+            if (takesInput(button))
+                held();
+            else
+                holding->reset();
+        }));
+        both.push_back(button.stage().pointerReleased.connect([holding] { holding->reset(); }));
+        *holding = together(std::move(both));
     });
     return Handle([holding, pressable = ClipRef(button)] {
         holding->reset();

@@ -4,11 +4,9 @@
 
 namespace pellorin {
 
-/// Lets the player work `clip` until `solved` is called or the handle is dropped.
+/// Lets the player work `clip` until `solved` is called or the handle is dropped. The handle is
+/// empty while there is nothing to work yet.
 Handle arm(const Trigger& trigger, Scene& scene, Clip& clip, const Solved& solved);
-
-/// Whether the player can work the trigger yet.
-bool isArmed(const Trigger& trigger, const LevelState& state);
 
 /// Leaves the parts of `clip` as they are once the trigger has fired, where they still show.
 void showSolved(const Trigger& trigger, const Scene& scene, Clip& clip);
