@@ -177,7 +177,7 @@ const std::vector<SceneDesign> scenes{
     {.label = "zoom43", .back = "main2",
      .hints = {{21, "!diamond_hit1|!diamond_hit2|!diamond_hit3|!diamond_hit4|!diamond_hit5|!diamond_hit6|!diamond_hit7|!diamond_hit8"}},
      .puzzles = {plinth}},
-    {.label = "zoom44", .back = "main2", .caption = "Lay the Crown Here", .hints = {{4, "!crown_hit"}}, .puzzles = {cushion}},
+    {.label = "zoom44", .back = "main2", .hints = {{4, "!crown_hit"}}, .puzzles = {cushion}},
 
     {.label = "main3",  .back = "main1"},
     {.label = "zoom5",  .back = "main3", .pickUps = {{Axe, "mc"}}},
@@ -190,7 +190,7 @@ const std::vector<SceneDesign> scenes{
 
     {.label = "main4",  .back = "main2"},
     {.label = "zoom19", .back = "main4", .pickUps = {{Stick, "mc"}}},
-    {.label = "zoom24", .back = "main4", .caption = "Use Binocular Here", .hints = {{12, "!binocular_hit"}}, .puzzles = {lookout}},
+    {.label = "zoom24", .back = "main4", .hints = {{12, "!binocular_hit"}}, .puzzles = {lookout}},
     {.label = "zoom26", .back = "main4", .puzzles = {farTower}},
     {.label = "zoom31", .back = "main4", .hints = {{2, "!arrow_hit"}}, .puzzles = {bowStand}},
     {.label = "zoom32", .back = "main4", .puzzles = {shot}},
