@@ -58,11 +58,9 @@ std::vector<std::string> namesInRulesOf(const std::filesystem::path& folder) {
 
 std::vector<Level> loadLevels(ModuleLoader& loader) {
     std::vector<Level> levels;
-    for (int number = 1; number <= 10; ++number)
-        if (const std::filesystem::path folder = fmt::format("{}/level{:02}", LEVELS, number);
-            exists(folder))
-            levels.push_back({number, loader.loadShipped(fmt::format("Game{}", number)),
-                              namesInRulesOf(folder)});
+    for (const int number : {SHIPPED_LEVELS})
+        levels.push_back({number, loader.loadShipped(fmt::format("Game{}", number)),
+                          namesInRulesOf(fmt::format("{}/level{:02}", LEVELS, number))});
     return levels;
 }
 

@@ -12,12 +12,6 @@ protected:
           LevelFixture(ModulesWith::modules.path()) {
         level = "4";
     }
-
-    /// What the level stores on a pause.
-    Value saved(std::string_view key) {
-        play("background; tap continu");
-        return stored().get(key);
-    }
 };
 
 TEST_F(Kinds, ASkipShowsWhileThePuzzleWaitsAndFinishesItOnce) {

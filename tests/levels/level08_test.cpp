@@ -8,20 +8,8 @@ namespace {
 
 class CurioParlour : private ModulesWith, public LevelFixture {
 protected:
-    CurioParlour() : ModulesWith(module()), LevelFixture(ModulesWith::modules.path()) {
+    CurioParlour() : ModulesWith(asItStands(8)), LevelFixture(ModulesWith::modules.path()) {
         level = "8";
-    }
-
-    /// The one beside the others once the level ships; the draft while it is being made.
-    static Replacements module() {
-        const auto draft = ModulesWith::draft(8);
-        return exists(programFolder() / draft.first) ? Replacements{} : Replacements{draft};
-    }
-
-    /// What the level stores on a pause.
-    Value saved(std::string_view key) {
-        play("background; tap continu");
-        return stored().get(key);
     }
 
     static bool isText(const Value& value, std::string_view text) {

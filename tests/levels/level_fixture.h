@@ -43,6 +43,17 @@ protected:
         return {name, programFolder() / "drafts" / name};
     }
 
+    /// The level as it stands: its draft while it is still being made, or else none. Of a draft
+    /// and a shipped module, the one built last is the level as it stands.
+    static Replacements asItStands(int level) {
+        const auto module = draft(level);
+        const std::filesystem::path shipped = programFolder() / module.first;
+        if (exists(module.second) &&
+            (!exists(shipped) || last_write_time(module.second) > last_write_time(shipped)))
+            return {module};
+        return {};
+    }
+
     const TemporaryFolder modules;
 };
 
@@ -86,6 +97,12 @@ protected:
         std::ranges::replace(commands, ';', '\n');
         std::istringstream lines(commands);
         Script(driver, std::cout).run(lines, "test");
+    }
+
+    /// What the level stores on a pause.
+    Value saved(std::string_view key) {
+        play("background; tap continu");
+        return stored().get(key);
     }
 
     Record stored() {

@@ -63,12 +63,19 @@ std::string firstTapTowards(Driver& driver, const std::string& goal) {
     return {};
 }
 
-/// Runs a command if it can be run at once, and lets the game come to rest.
+void runCommand(Driver& driver, const std::string& line, const std::filesystem::path& source) {
+    std::istringstream command(line);
+    Script(driver, std::cout).run(command, source);
+}
+
+/// Runs a command, or several with "; " between, if it can be run at once, and lets the game
+/// come to rest.
 bool attempt(Driver& driver, const std::string& command) {
     bool done = true;
     driver.setPatience(command.find("item:") != std::string::npos ? 600ms : 0ms); // For scrolling.
     try {
-        Script(driver, std::cout).runLine(command);
+        for (const std::string_view part : split(command, ";"))
+            Script(driver, std::cout).runLine(part);
     } catch (const std::runtime_error&) {
         done = false;
     }
@@ -118,11 +125,15 @@ std::vector<Move> recordSolution(const std::filesystem::path& playthrough,
                                  const std::filesystem::path& scratch,
                                  const std::function<void(Driver&)>& look) {
     Driver driver({.home = scratch / "home"}, createShell);
+    std::vector<std::string> lines;
+    std::ifstream file(playthrough);
+    for (std::string line; std::getline(file, line);)
+        if (!line.empty() && !line.starts_with('#'))
+            lines.push_back(line);
+
     std::vector<Move> moves;
-    std::ifstream lines(playthrough);
-    for (std::string line; std::getline(lines, line);) {
-        if (line.empty() || line.starts_with('#'))
-            continue;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string line = lines[i];
         const bool isMove = line.starts_with("tap") || line.starts_with("drag");
         if (isMove)
             driver.settle();
@@ -130,8 +141,14 @@ std::vector<Move> recordSolution(const std::filesystem::path& playthrough,
         const bool inScene = isMove && levelDesign().scene(scene) != nullptr;
         if (inScene)
             look(driver);
-        std::istringstream command(line);
-        Script(driver, std::cout).run(command, playthrough);
+        runCommand(driver, line, playthrough);
+        // What is typed into a field belongs to the tap that chose the field: a pause would
+        // take the field's focus away.
+        while (inScene && driver.game().stage.focusedField() != nullptr && i + 1 < lines.size() &&
+               (lines[i + 1].starts_with("type") || lines[i + 1].starts_with("enter"))) {
+            runCommand(driver, lines[++i], playthrough);
+            line += "; " + lines[i];
+        }
         if (!inScene)
             continue;
 
