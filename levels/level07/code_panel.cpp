@@ -36,7 +36,7 @@ const CodeStage phoneStage{{{"password_txt", "PLOKE"}}, "btn_submit", "feedback_
 
 Handle armStage(Scene& scene, Clip& panel, Solved solved, const CodeStage& stage) {
     Clip& feedback = panel.child(stage.feedback);
-    const auto check = [&scene, &panel, &feedback, &stage, solved] {
+    const auto check = [&scene, &panel, &feedback, &stage, solved = std::move(solved)] {
         feedback.gotoAndStop(Silent);
         const bool right = std::ranges::all_of(stage.fields, [&panel](const CodeField& field) {
             return isAnswer(panel.child(field.name).text(), field.answer);

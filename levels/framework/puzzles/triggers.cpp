@@ -58,7 +58,7 @@ Handle whileTappable(Clip& clip, Action tapped) {
     });
 }
 
-Handle whileHeld(Clip& button, Action held) {
+Handle whileHeld(Clip& button, const Action& held) {
     const auto holding = std::make_shared<Handle>();
     button.onPress([&button, holding, held] {
         std::vector<Handle> both;

@@ -16,7 +16,7 @@ Handle whileTappable(Clip& clip, Action tapped);
 
 /// While the handle lasts, `held` runs on each frame from a press on `button` until the pointer is
 /// let go, wherever that is.
-Handle whileHeld(Clip& button, Action held);
+Handle whileHeld(Clip& button, const Action& held);
 
 /// One handle that keeps all of these.
 Handle together(std::vector<Handle> handles);
