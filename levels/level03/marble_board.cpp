@@ -27,6 +27,8 @@ constexpr std::pair<int, int> tracks[]{
 };
 
 constexpr Duration openingDelay = 500ms;
+/// Round the marble that has been picked, so that the player sees which one will move.
+constexpr Glow picked{{255, 226, 140}, 12, 5};
 
 bool areNeighbours(int a, int b) {
     return std::ranges::count(tracks, std::pair{std::min(a, b), std::max(a, b)}) > 0;
@@ -49,8 +51,11 @@ public:
     bool isSorted() const { return layout_ == goal; }
 
     void showOn(const Clip& door) const {
-        for (int place = 1; place <= placeCount; ++place)
-            placeOf(door, place).gotoAndStop(layout_[place - 1]);
+        for (int place = 1; place <= placeCount; ++place) {
+            Clip& shown = placeOf(door, place);
+            shown.gotoAndStop(layout_[place - 1]);
+            shown.setGlow(chosen_ == place ? std::optional(picked) : std::nullopt);
+        }
     }
 
 private:
