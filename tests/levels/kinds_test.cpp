@@ -58,8 +58,14 @@ TEST_F(Kinds, AClockLightsEachHourReachedInItsTurnAndForgetsNothing) {
     EXPECT_TRUE(saved("num7").isTrue());
 }
 
-TEST_F(Kinds, APadShowsItsProgressAndAWrongPressStartsAfresh) {
+TEST_F(Kinds, APadThatWaitsRattlesAtATapAndCountsNothing) {
     resume(savedGame("zoom3", ""));
+    play("tap pad; settle; expect frame s1 1");
+    EXPECT_THAT(driver.game().audio.played, Contains("rattle_4"));
+}
+
+TEST_F(Kinds, APadShowsItsProgressAndAWrongPressStartsAfresh) {
+    resume(savedGame("zoom3", "num2"));
     play("expect frame s1 1; tap n3; expect frame s1 2; tap n3; expect frame s1 1; tap n1; expect "
          "frame s1 1");
     play("tap n3; tap n1; expect frame s1 3; tap n2; settle; expect frame pad 3");

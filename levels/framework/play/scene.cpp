@@ -74,13 +74,15 @@ void Scene::answerShutters(Clip& clip) {
             continue;
         }
         Clip& shutter = *child;
-        shutter.onClick([this, &shutter] {
-            if (shutter.isTweening())
-                return;
-            level_.sounds.playRattle();
-            shake(shutter);
-        });
+        shutter.onClick([this, &shutter] { refuse(shutter); });
     }
+}
+
+void Scene::refuse(Clip& thing) {
+    if (thing.isTweening())
+        return;
+    level_.sounds.playRattle();
+    shake(thing);
 }
 
 void Scene::setUpHint(const Hint& hint) {
@@ -138,8 +140,7 @@ void Scene::drop(Item item, Rect bounds) {
     for (const auto& machine : machines_)
         if (Clip* later = machine->wantsLater(item);
             later != nullptr && later->bounds().overlaps(bounds)) {
-            level_.sounds.playRattle();
-            shake(*later);
+            refuse(*later);
             return;
         }
 }

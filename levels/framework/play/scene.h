@@ -38,6 +38,9 @@ public:
         Action done; ///< Lent items are back by then.
     };
     void animate(Clip& clip, const Animation& animation);
+    /// Rattles and shakes a thing that is not ready for what the player did, so that the player
+    /// sees that it waits, and does not take it for broken.
+    void refuse(Clip& thing);
 
 private:
     struct DropAttempt {

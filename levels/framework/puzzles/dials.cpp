@@ -33,8 +33,10 @@ void turnDial(Clip& dial, bool wraps) {
 Handle armKind(const Dials& dials, Scene& scene, Clip& lock, const Solved& solved) {
     for (std::size_t i = 0; i < dials.answer.size(); ++i)
         lock.child(dialName(dials, scene, i)).gotoAndStop(dials.startFace);
-    if (!scene.state().holds(dials.armedBy))
+    if (!scene.state().holds(dials.armedBy)) {
+        answerWhileWaiting(scene, lock);
         return {};
+    }
 
     const bool wraps = dials.wraps.value_or(scene.settings().dialsWrap);
     std::vector<Handle> taps;
@@ -52,8 +54,10 @@ Handle armKind(const Dials& dials, Scene& scene, Clip& lock, const Solved& solve
 }
 
 Handle armKind(const DialOrder& order, Scene& scene, Clip& lock, const Solved& solved) {
-    if (!scene.state().holds(order.armedBy))
+    if (!scene.state().holds(order.armedBy)) {
+        answerWhileWaiting(scene, lock);
         return {};
+    }
     Clip& dial = lock.child(order.dial);
     return whileTappable(
         dial, [&order, &scene, &lock, &dial, solved, reached = std::make_shared<std::size_t>(0)] {

@@ -51,8 +51,10 @@ private:
 } // namespace
 
 Handle armKind(const Presses& presses, Scene& scene, Clip& panel, const Solved& solved) {
-    if (!scene.state().holds(presses.armedBy))
+    if (!scene.state().holds(presses.armedBy)) {
+        answerWhileWaiting(scene, panel);
         return {};
+    }
 
     const auto entry = std::make_shared<Entry>(presses, panel);
     std::vector<Handle> taps;

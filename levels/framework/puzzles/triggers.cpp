@@ -79,6 +79,12 @@ Handle whileHeld(Clip& button, const Action& held) {
     });
 }
 
+void answerWhileWaiting(Scene& scene, Clip& lock) {
+    // A shutter over it answers already.
+    if (lock.find("shutter") == nullptr)
+        lock.onClick([&scene, &lock] { scene.refuse(lock); });
+}
+
 Handle together(std::vector<Handle> handles) {
     return Handle([kept = std::make_shared<std::vector<Handle>>(std::move(handles))] {});
 }

@@ -18,6 +18,10 @@ Handle whileTappable(Clip& clip, Action tapped);
 /// let go, wherever that is.
 Handle whileHeld(Clip& button, const Action& held);
 
+/// A lock that waits for its clue and has no shutter over it answers a tap with a rattle, for the
+/// rest of the visit.
+void answerWhileWaiting(Scene& scene, Clip& lock);
+
 /// One handle that keeps all of these.
 Handle together(std::vector<Handle> handles);
 
