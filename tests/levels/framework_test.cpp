@@ -110,12 +110,13 @@ TEST_F(Framework, DialsWaitForTheirClueStopAtTheirEndAndStartAnewOnEachVisit) {
          "tap downbtn; tap zoom18; expect frame N1 1");
 }
 
-TEST_F(Framework, AShutteredLockRattlesAtATapAndTurnsNothing) {
+TEST_F(Framework, AShutteredLockRattlesAtATapSaysWhyAndTurnsNothing) {
     resume(savedGame("zoom18", ""));
     const Rect rest = boundsOf("shutter");
-    play("tap shutter; wait 30");
+    play("expect hidden waitNote; tap shutter; wait 30; expect visible waitNote");
     EXPECT_NE(boundsOf("shutter"), rest);
-    play("settle; expect frame N1 1");
+    EXPECT_TRUE(stageBounds.contains(boundsOf("waitNote").centre()));
+    play("settle; expect frame N1 1; wait 2000; expect hidden waitNote");
     EXPECT_EQ(boundsOf("shutter"), rest);
     EXPECT_THAT(driver.game().audio.played, ElementsAre("rattle_9"));
 }

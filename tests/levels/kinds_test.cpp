@@ -60,7 +60,7 @@ TEST_F(Kinds, AClockLightsEachHourReachedInItsTurnAndForgetsNothing) {
 
 TEST_F(Kinds, APadThatWaitsRattlesAtATapAndCountsNothing) {
     resume(savedGame("zoom3", ""));
-    play("tap pad; settle; expect frame s1 1");
+    play("tap pad; expect visible waitNote; settle; expect frame s1 1");
     EXPECT_THAT(driver.game().audio.played, Contains("rattle_4"));
 }
 
@@ -140,6 +140,8 @@ TEST_F(Kinds, AnItemDroppedTooSoonRattlesWhatWillTakeIt) {
     resume(savedGame("zoom8", "", {1}));
     play("drag item:1 winch; settle");
     EXPECT_THAT(driver.game().audio.played, Contains("rattle_4"));
+    // Not a clue that it waits for, but another step.
+    play("expect hidden waitNote");
     EXPECT_THAT(held(), ElementsAre(1));
     play("tap base; settle; tap l1; settle; tap l2; settle; drag item:1 winch; settle");
     EXPECT_THAT(held(), IsEmpty());

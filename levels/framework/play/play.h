@@ -19,6 +19,8 @@ public:
     /// Shows the skip button for as long as the handle lasts; a press on it hides it and runs
     /// `skipped`.
     virtual Handle offerSkip(Action skipped) = 0;
+    /// Says for a moment, over `thing`, that it waits for its clue.
+    virtual void sayItWaits(const Clip& thing) = 0;
 
 protected:
     ~Play() = default;

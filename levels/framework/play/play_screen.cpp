@@ -10,6 +10,9 @@ namespace {
 constexpr Duration flightTime = 500ms;
 /// A flying item starts larger than in its slot, and shrinks to half of that.
 constexpr float takeOffScale = 1.4F;
+constexpr Duration waitNoteTime = 2s;
+constexpr float noteGap = 8;
+constexpr float topBarHeight = 70;
 
 } // namespace
 
@@ -31,6 +34,9 @@ PlayScreen::PlayScreen(Stage& stage, const LevelContext& level, Action finished)
     });
 
     hud_.child("skip").hide();
+    Clip& waitNote = hud_.child("waitNote");
+    waitNote.hide();
+    waitNote.setInputEnabled(false);
     hud_.child("closeBtn1").hide();
     keep(level.state.flagChanged.connect([this] { countTallies(); }));
     keep(strip_.pressed.connect([this](Item item) { use(item); }));
@@ -117,6 +123,26 @@ Handle PlayScreen::offerSkip(Action skipped) {
             button->hide();
             button->stopReacting();
         }
+    });
+}
+
+void PlayScreen::sayItWaits(const Clip& thing) {
+    Clip& note = hud_.child("waitNote");
+    const Rect over = thing.bounds();
+    const Rect size = note.boundsIn(note);
+    // Above the thing where the top bar leaves room, else below it; always whole on the stage.
+    const float above = over.y - noteGap - size.height / 2;
+    const float below = over.bottom() + noteGap + size.height / 2;
+    const float y = above - size.height / 2 > topBarHeight ? above : below;
+    const float halfWidth = size.width / 2;
+    const Point centre{
+        std::clamp(over.centre().x, stageBounds.x + halfWidth, stageBounds.right() - halfWidth),
+        std::min(y, stageBounds.bottom() - size.height / 2)};
+    note.setPosition(note.position() + (centre - note.bounds().centre()));
+    note.show();
+    after(waitNoteTime, [this, &note, shown = ++waitNotes_] {
+        if (shown == waitNotes_)
+            note.hide();
     });
 }
 

@@ -25,6 +25,7 @@ private:
     bool pickUp(Item item, Action landed) override;
     void finish(Duration delay) override;
     Handle offerSkip(Action skipped) override;
+    void sayItWaits(const Clip& thing) override;
 
     void use(Item item);
     void land(Item item, Action done);
@@ -42,6 +43,7 @@ private:
     Navigator navigator_;
     bool pausedByShell_ = false;
     bool pausedByPanel_ = false;
+    int waitNotes_ = 0;
     int skipOffers_ = 0;
 };
 

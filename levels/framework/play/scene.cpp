@@ -65,8 +65,8 @@ void shake(Clip& clip) {
 
 } // namespace
 
-/// A lock that waits for its clue is shuttered. A tap on the shutter rattles it, so that the lock
-/// is seen to wait, not taken for broken.
+/// A lock that waits for its clue is shuttered. A tap on the shutter rattles it and says why, so
+/// that the lock is seen to wait, not taken for broken.
 void Scene::answerShutters(Clip& clip) {
     for (const std::unique_ptr<Clip>& child : clip.children()) {
         if (child->name() != "shutter") {
@@ -74,7 +74,7 @@ void Scene::answerShutters(Clip& clip) {
             continue;
         }
         Clip& shutter = *child;
-        shutter.onClick([this, &shutter] { refuse(shutter); });
+        shutter.onClick([this, &shutter] { refuseUntilClue(shutter); });
     }
 }
 
@@ -83,6 +83,11 @@ void Scene::refuse(Clip& thing) {
         return;
     level_.sounds.playRattle();
     shake(thing);
+}
+
+void Scene::refuseUntilClue(Clip& lock) {
+    refuse(lock);
+    play_.sayItWaits(lock);
 }
 
 void Scene::setUpHint(const Hint& hint) {

@@ -41,6 +41,8 @@ public:
     /// Rattles and shakes a thing that is not ready for what the player did, so that the player
     /// sees that it waits, and does not take it for broken.
     void refuse(Clip& thing);
+    /// Refuses a tap on a lock that waits for its clue, and says so.
+    void refuseUntilClue(Clip& lock);
 
 private:
     struct DropAttempt {

@@ -82,7 +82,7 @@ Handle whileHeld(Clip& button, const Action& held) {
 void answerWhileWaiting(Scene& scene, Clip& lock) {
     // A shutter over it answers already.
     if (lock.find("shutter") == nullptr)
-        lock.onClick([&scene, &lock] { scene.refuse(lock); });
+        lock.onClick([&scene, &lock] { scene.refuseUntilClue(lock); });
 }
 
 Handle together(std::vector<Handle> handles) {
