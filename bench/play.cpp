@@ -166,6 +166,7 @@ private:
 };
 
 void run(const std::vector<std::string>& playthroughs) {
+    returnFreedBitmapsToTheSystem();
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(SDL_GetError());
     Bench bench;

@@ -3,12 +3,20 @@
 #include "platform/core/owned.h"
 
 #include <SDL.h>
+#include <malloc.h>
 #include <webp/decode.h>
 
 #include <bit>
 #include <cmath>
 
 namespace pellorin {
+
+void returnFreedBitmapsToTheSystem() {
+    // Far smaller than a room, far larger than most other blocks.
+    constexpr int smallestMapped = 256 << 10;
+    mallopt(M_MMAP_THRESHOLD, smallestMapped);
+}
+
 namespace {
 
 using Surface = Owned<SDL_Surface, SDL_FreeSurface>;

@@ -28,4 +28,9 @@ struct Bitmap {
     void resample(const Matrix& toPlace, SDL_Surface& image) const;
 };
 
+/// Has every freed bitmap's memory go back to the system at once, for the whole process. Left to
+/// itself, the C library raises the size from which it maps blocks apart once the first large block
+/// is freed, and from then on decoded pictures fill its heap, which it seldom gives back.
+void returnFreedBitmapsToTheSystem();
+
 } // namespace pellorin

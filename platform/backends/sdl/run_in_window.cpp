@@ -5,12 +5,14 @@
 #include "platform/backends/posix/disk_files.h"
 #include "platform/backends/posix/linux_device.h"
 #include "platform/backends/posix/shared_object_loader.h"
+#include "platform/backends/sdl/bitmap.h"
 #include "platform/backends/sdl/mixer_audio.h"
 #include "platform/backends/sdl/window.h"
 
 namespace pellorin {
 
 void runInWindow(const CreateRoot& createRoot, std::string_view verifyingKey) {
+    returnFreedBitmapsToTheSystem();
     Scheduler scheduler;
     Stage stage(scheduler);
     Window window(stage);
