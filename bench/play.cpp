@@ -4,6 +4,7 @@
 #include "shell/create_shell.h"
 #include "tools/common/run_tool.h"
 #include "tools/common/temporary_folder.h"
+#include "tools/driver/lookout.h"
 #include "tools/driver/script.h"
 
 #include <SDL_image.h>
@@ -67,21 +68,27 @@ public:
         }
     }
 
-    void enterLevels(int entries) {
+    /// Enters the levels in turn, and leaves each from its first scene.
+    void enterLevels(const std::vector<int>& levels, int entries) {
         const TemporaryFolder home;
         Driver driver({.home = home.path()}, createShell);
         driver.tap("Titlecontinue34");
         driver.tap("Titlecontinue");
+        const auto tap = [&](const std::string& name) {
+            driver.tap(name);
+            driver.settle();
+            show(driver);
+        };
         Times resident;
         for (int entry = 0; entry < entries; ++entry) {
-            using Taps = std::vector<std::string>;
-            for (const std::string& name : entry == 0
-                                               ? Taps{"L9", "playbtn", "backbtn", "MainMeneumc"}
-                                               : Taps{"L9", "continuebtn", "MainMeneumc"}) {
-                driver.tap(name);
-                driver.settle();
-                show(driver);
+            tap(fmt::format("L{}", levels.at(entry % levels.size())));
+            if (lookout::shown(driver.game().stage, "continuebtn") != nullptr) {
+                tap("continuebtn");
+            } else {
+                tap("playbtn");
+                tap("backbtn");
             }
+            tap("MainMeneumc");
             resident.push_back(mebibytes("VmRSS:"));
         }
         fmt::print("{:<36}{:7.1f} MiB  after 10: {:.1f} MiB\n",
@@ -90,7 +97,7 @@ public:
     }
 
     void print() {
-        fmt::print("{:<36}{:7.1f} MiB  limit 120 MiB\n", "resident at the most",
+        fmt::print("{:<36}{:7.1f} MiB  limit 100 MiB\n", "resident at the most",
                    mebibytes("VmHWM:"));
         Owned<SDL_Texture, SDL_DestroyTexture> texture;
         const double decode = medianOf([&] {
@@ -100,7 +107,7 @@ public:
         });
         report(fmt::format("tap to scene, median of {}", taps_.size()), percentile(taps_, 50),
                decode, 1);
-        report("tap to scene, 95th percentile", percentile(taps_, 95), decode, 2);
+        report("tap to scene, 95th percentile", percentile(taps_, 95), decode, 1.5);
 
         const SDL_Rect whole{0, 0, 1280, 768};
         SDL_RenderSetClipRect(renderer_.get(), nullptr);
@@ -170,9 +177,12 @@ void run(const std::vector<std::string>& playthroughs) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(SDL_GetError());
     Bench bench;
-    for (const std::string& playthrough : playthroughs)
+    std::vector<int> levels;
+    for (const std::string& playthrough : playthroughs) {
         bench.play(playthrough);
-    bench.enterLevels(100);
+        levels.push_back(std::stoi(std::filesystem::path(playthrough).stem().string().substr(5)));
+    }
+    bench.enterLevels(levels, 100);
     bench.print();
 }
 
