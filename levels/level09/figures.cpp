@@ -3,7 +3,48 @@
 #include "levels/framework/play/scene.h"
 #include "levels/level09/items.h"
 
+#include <fmt/format.h>
+
 namespace pellorin::level09 {
+namespace {
+
+/// Whether the item is in the strip, as the record's slots say: each slot that is in use holds, in
+/// order, that it is in use, that it is seen, the item's number and its name.
+bool isHeld(const Scene& scene, Item item) {
+    for (int slot = 1; slot <= scene.settings().slotCount; ++slot) {
+        const Value value = scene.state().record().get(fmt::format("inven{}", slot));
+        const List* saved = value.list();
+        if (saved != nullptr && saved->size() > 2 && (*saved)[0].toBool() && (*saved)[2].toInt() == item)
+            return true;
+    }
+    return false;
+}
+
+/// Which lollipop came first is kept nowhere. While it is the only one in his hands, it is the one
+/// that has been taken and is no longer held; once he has both, the pink one is drawn first.
+bool greenCameFirst(const Scene& scene) {
+    const LevelState& state = scene.state();
+    return state.isSet("pop_hit1") && state.isSet("pop_taken2") && !isHeld(scene, GreenLollipop);
+}
+
+} // namespace
+
+void holdLollipops(Scene& scene) {
+    holdLollipops(scene, "");
+}
+
+void holdLollipops(Scene& scene, std::string_view figure) {
+    const auto show = [&scene, figure] {
+        if (scene.state().isSet("pop_hit2"))
+            return; // Both are in: what each hand shows stays as it was.
+        const int order = greenCameFirst(scene) ? 2 : 1;
+        for (const std::string_view hand : {"lolly", "lolly2"})
+            if (Clip* lollipop = scene.find(fmt::format("{}{}", figure, hand)))
+                lollipop->gotoAndStop(order);
+    };
+    show();
+    scene.keep(scene.state().flagChanged.connect(show));
+}
 
 void meetDoll(Scene& scene) {
     Clip& doll = scene.child("dol");
@@ -31,6 +72,7 @@ void meetDoll(Scene& scene) {
 }
 
 void meetDrummer(Scene& scene) {
+    holdLollipops(scene, "toy.man.");
     Clip* wish = scene.find("toy.txt_box");
     if (wish == nullptr)
         return;
@@ -43,6 +85,7 @@ void meetDrummer(Scene& scene) {
 }
 
 void watchDrummer(Scene& scene) {
+    holdLollipops(scene, "drummer.");
     if (!scene.state().isSet("pop_hit2"))
         return;
     Clip& drummer = scene.child("drummer");

@@ -119,8 +119,8 @@ const Puzzle cup{"cup", {
 const Puzzle drummer{"toy", {
     {.by = Drop{{Cupcake}, "hit"}, .sets = "cup_hit1", .rest = 2},
     {.by = Tap{"mc"}, .sets = "open9", .rest = 3},
-    {.by = Drop{lollipops}, .sets = "pop_hit1", .rest = 3},
-    {.by = Drop{lollipops}, .sets = "pop_hit2", .rest = 3,
+    {.by = Drop{lollipops, "rhand"}, .sets = "pop_hit1", .rest = 3},
+    {.by = Drop{lollipops, "lhand"}, .sets = "pop_hit2", .rest = 3,
      .then = [](Scene& scene) { scene.play().goToLater(300ms, "main1"); }},
     // For a game that was stored before it got to the street.
     {.by = Arrival{"pop_hit2"}, .then = [](Scene& scene) { scene.play().finish(0s); }}}};
@@ -175,7 +175,7 @@ const std::vector<SceneDesign> scenes{
     {.label = "zoom35", .back = "main4", .hints = {{14, "clue2_saw !puzzlesolved8"}}, .puzzles = {casketLock}},
     {.label = "zoom37", .back = "main4", .pickUps = {Wafer4}},
 
-    {.label = "main5"},
+    {.label = "main5", .script = holdLollipops},
     {.label = "zoom19", .back = "main5", .hints = {{16, "!cone_hit6", Never}}, .script = meetDoll},
     {.label = "zoom21", .back = "main5", .pickUps = {Token5}},
     {.label = "zoom28", .back = "main5", .pickUps = {Handle6}},
