@@ -1,5 +1,5 @@
 // The curio parlour's own rules: its counted pieces, its two locks with one answer, its balance,
-// its two clips named `door`, and its end.
+// its two clips named `door`, what a player reaches for, and its end.
 
 #include "tests/levels/level_fixture.h"
 
@@ -68,6 +68,29 @@ TEST_F(CurioParlour, TheWainscotDoorsOpeningNeverPlaysThePanelOfTheSameName) {
          "wait 1000; expect frame door 1; tap downbtn; tap main2; tap zoom8; expect frame door 19;"
          "tap pt1; settle");
     EXPECT_THAT(held(), ElementsAre(7));
+}
+
+TEST_F(CurioParlour, WhatAPlayerReachesForAnswers) {
+    // Every lock that waits for its clue is under the shutter, and only until the clue is seen.
+    const std::pair<std::string_view, std::string_view> waiting[] = {
+        {"zoom1", "Clue1_Saw"},  {"zoom7", "Clue2_Saw"},  {"zoom9", "Clue3_Saw"},
+        {"zoom14", "Clue6_Saw"}, {"zoom15", "Clue4_Saw"}, {"zoom16", "Clue5_Saw"}};
+    for (const auto& [scene, clue] : waiting) {
+        SCOPED_TRACE(scene);
+        resume(savedGame(scene, ""));
+        play("expect visible shutter");
+        resume(savedGame(scene, clue));
+        play("expect hidden shutter");
+    }
+
+    // The bowl lies in front of the trunk's open lid, so a tap takes it and leaves the trunk open.
+    resume(savedGame("zoom5", "open5"));
+    play("expect frame trunk 14; tap pt1; settle; expect frame trunk 14");
+    EXPECT_THAT(held(), ElementsAre(9));
+
+    // A tap far along a string, well clear of its peg, moves the string's bead.
+    resume(savedGame("zoom15", "Clue4_Saw"));
+    play("tap 505 333; expect frame S1 2; tap 300 366; expect frame S2 2; expect frame S3 1");
 }
 
 TEST_F(CurioParlour, TheExitOpensWheneverTheRoomIsShownWithThePanelSolved) {
