@@ -124,9 +124,13 @@ void Scene::offer(Clip& clip, const Offer& offer) {
 Handle Scene::acceptDrop(Clip& target, const Drop& drop, Action taken) {
     return dropped_.connect([this, clip = ClipRef(partOf(target, drop.on)), drop,
                              taken = std::move(taken)](DropAttempt& attempt) {
-        if (attempt.taken || std::ranges::count(drop.items, attempt.item) == 0 || !clip ||
-            !clip->bounds().overlaps(attempt.bounds) || !state().holds(drop.needs))
+        if (attempt.taken || !clip || !clip->bounds().overlaps(attempt.bounds))
             return;
+        if (std::ranges::count(drop.items, attempt.item) == 0 || !state().holds(drop.needs)) {
+            if (attempt.refusedBy == nullptr && clip->isShown())
+                attempt.refusedBy = clip.get();
+            return;
+        }
         attempt.taken = true;
         if (drop.lent)
             inventory_.takeOut(attempt.item, Inventory::Whereabouts::Lent);
@@ -148,6 +152,9 @@ void Scene::drop(Item item, Rect bounds) {
             refuse(*later);
             return;
         }
+    // A thing that takes items, but not this one, or not yet, says no as well.
+    if (attempt.refusedBy != nullptr)
+        refuse(*attempt.refusedBy);
 }
 
 void Scene::animate(Clip& clip, const Animation& animation) {

@@ -49,6 +49,7 @@ private:
         Item item;
         Rect bounds;
         bool taken = false;
+        Clip* refusedBy = nullptr; ///< The first thing under it that takes other items.
     };
 
     void setUpHint(const Hint& hint);
