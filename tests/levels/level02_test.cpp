@@ -30,5 +30,15 @@ TEST_F(Loft, TheEmptySocketsShakeAtATapAndStillTakeTheTokens) {
     play("expect hidden sockets; tap n1; expect frame s1 2");
 }
 
+TEST_F(Loft, ThePickedTileLightsTheMarksToItsNeighboursAndThenOnlyTheOneItSwapsBy) {
+    resume(savedGame("zoom4", "scissor_hit"));
+    play("tap i3; expect frame j2_3 2; expect frame j3_4 2; expect frame j3_9 2;"
+         "expect frame j4_5 1; expect frame j1_7 1");
+    play("tap i9; expect frame j3_9 2; expect frame j2_3 1; expect frame j3_4 1");
+    play("settle; expect frame j3_9 1");
+    // A tile that is no neighbour puts the pick down.
+    play("tap i1; tap i6; expect frame j1_2 1; expect frame j1_7 1; expect frame j5_6 1");
+}
+
 } // namespace
 } // namespace pellorin
