@@ -152,10 +152,10 @@ const std::vector<SceneDesign> scenes{
     {.label = "zoom16", .back = "main3", .puzzles = {teaCaddy}},
     {.label = "zoom17", .back = "main3", .hints = {{4, "Clue_saw8 !num4_Corrected", AtRest}}, .puzzles = {tileCupboard}},
     {.label = "zoom21", .back = "main3", .puzzles = {dollsHouse}},
-    {.label = "zoom22", .back = "main3", .puzzles = {keyBoard}},
     {.label = "zoom25", .back = "main3", .pickUps = {Pan}},
 
     {.label = "main4",  .back = "main2"},
+    {.label = "zoom22", .back = "main4", .puzzles = {keyBoard}},
     {.label = "zoom23", .back = "main4", .puzzles = {frontDoor}},
 
     {.label = "iner1", .puzzles = {gloves}},

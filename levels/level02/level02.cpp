@@ -97,7 +97,8 @@ const std::vector<SceneDesign> scenes{
     {.label = "zoom2",  .back = "main1", .hints = {{25, "screwdriver_hit !puzzlesolved2"}}, .puzzles = {safe}},
     {.label = "zoom3",  .back = "main1", .hints = {{1, "!scissor_hit"}}, .puzzles = {poster}},
     {.label = "zoom4",  .back = "main1", .hints = {{8, "scissor_hit !puzzlesolved15"}}, .puzzles = {console}},
-    {.label = "zoom5",  .back = "main1", .hints = {{2, "!puzzlesolved16"}}, .puzzles = {planter}},
+    {.label = "zoom5",  .back = "main1", .hints = {{2, "!puzzlesolved16"}}, .puzzles = {planter},
+     .script = setUpSockets},
     {.label = "zoom6",  .back = "main1", .puzzles = {safe}},
     // The mobile shows only once the safe is open.
     {.label = "zoom7",  .back = "main1",

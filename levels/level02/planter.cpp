@@ -1,5 +1,6 @@
 #include "levels/level02/planter.h"
 
+#include "levels/framework/play/scene.h"
 #include "levels/framework/puzzles/dials.h"
 #include "levels/framework/puzzles/triggers.h"
 
@@ -32,6 +33,12 @@ bool isInBloom(const Clip& planter) {
 }
 
 } // namespace
+
+void setUpSockets(Scene& scene) {
+    // Once the tokens are in, the planter shows its buttons instead.
+    if (Clip* sockets = scene.find("sanim.sockets"))
+        sockets->onClick([&scene, sockets] { scene.refuse(*sockets); });
+}
 
 Handle armPlanter(Scene& scene, Clip& planter, Solved solved) {
     // They have the names of the sockets before them, which are shown filled.

@@ -4,6 +4,9 @@
 
 namespace pellorin::level02 {
 
+/// The sockets shake at a tap while they wait for the tokens.
+void setUpSockets(Scene& scene);
+
 /// Three buttons turn four indicators, the last button two at once, until all show a tulip.
 Handle armPlanter(Scene& scene, Clip& planter, Solved solved);
 

@@ -34,6 +34,11 @@ Clip& tileOf(const Clip& board, int tile) {
     return board.child(fmt::format("i{}", tile + 1));
 }
 
+/// The mark between two neighbours, the first above or left of the second.
+Clip& seamOf(const Clip& board, int first, int second) {
+    return board.child(fmt::format("j{}_{}", first + 1, second + 1));
+}
+
 class TileBoard : public std::enable_shared_from_this<TileBoard> {
 public:
     TileBoard(Scene& scene, Clip& clip, Solved solved)
@@ -70,6 +75,20 @@ private:
             clip.gotoAndStop(layout_[tile]);
             clip.child("b1").setVisible(tile == first_ || tile == second_);
         }
+        // The marks on the seams of the picked tile light up, showing where it may go; once its
+        // neighbour is picked, only the mark between the two.
+        for (int a = 0; a < tileCount; ++a)
+            for (const int b : {a + 1, a + columnCount})
+                if (b < tileCount && areNeighbours(a, b))
+                    seamOf(clip_, a, b).gotoAndStop(isLit(a, b) ? 2 : 1);
+    }
+
+    bool isLit(int a, int b) const {
+        if (!first_)
+            return false;
+        if (second_)
+            return (a == *first_ && b == *second_) || (a == *second_ && b == *first_);
+        return a == *first_ || b == *first_;
     }
 
     Scene& scene_;

@@ -144,8 +144,10 @@ protected:
 
 TEST_F(OlderFramework, ABoardLeftBeforeItOpensDoesNotOpenAnotherOfTheSameName) {
     resume(savedGame("zoom16", "minkhit1 minkhit2", {12}));
-    play("drag item:12 pinkAnim.i3; expect frame pinkAnim 1; tap downbtn; tap zoom22; wait 2000");
-    play("expect scene zoom22; tap downbtn; tap zoom16; expect visible oc");
+    // The dolls' house beside it is the kitchen's other board.
+    play("drag item:12 pinkAnim.i3; expect frame pinkAnim 1; tap downbtn; tap zoom21; wait 2000");
+    play("expect scene zoom21; expect frame pinkAnim 1; expect hidden oc; tap downbtn; tap zoom16;"
+         "expect visible oc");
 }
 
 TEST_F(OlderFramework, AReadingCutShortStillUsesUpTheNote) {
