@@ -147,6 +147,13 @@ TEST_F(Kinds, AnItemDroppedTooSoonRattlesWhatWillTakeIt) {
     EXPECT_THAT(held(), IsEmpty());
 }
 
+TEST_F(Kinds, AThingThatTakesItemsRefusesOneThatItDoesNotTake) {
+    resume(savedGame("zoom8", "", {3}));
+    play("tap base; settle; tap l1; settle; tap l2; settle; drag item:3 winch; settle");
+    EXPECT_THAT(driver.game().audio.played, Contains("rattle_4"));
+    EXPECT_THAT(held(), ElementsAre(3));
+}
+
 TEST_F(Kinds, AHeldButtonActsOnEachFrameUntilLetGoAnywhere) {
     resume(savedGame("zoom6", ""));
     play("press handle; wait 300; move 600 400; wait 300; release");
