@@ -139,7 +139,8 @@ const std::vector<SceneDesign> scenes{
     {.label = "zoom11", .back = "main1", .hints = {{11, "clue5_saw !puzzlesolved5"}}, .puzzles = {busyBoard}},
     {.label = "zoom12", .back = "main1", .hints = {{12, "clue6_saw !puzzlesolved6"}}, .puzzles = {xylophone}},
     {.label = "zoom13", .back = "main1", .covers = {{"drum", "open2", {Crank}}}},
-    {.label = "zoom14", .back = "main1"},
+    // The window seat looks onto the chalkboard too.
+    {.label = "zoom14", .back = "main1", .sets = "clue1_saw"},
     {.label = "zoom28", .back = "main1"},
     {.label = "zoom36", .back = "main1"},
 
