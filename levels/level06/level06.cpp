@@ -15,7 +15,7 @@ const std::vector<ItemDesign> items{
     {.item = Axe, .taken = "axe", .name = "Axe"},
     {.item = Log, .taken = "weight1", .name = "Wood"},
     {.item = YellowDiamond, .taken = "yellowdiamond", .name = "Diamond"},
-    {.item = Map, .taken = "cluepaper", .view = "iner1", .usedUpWhen = "clockclue", .name = "Clue Paper"},
+    {.item = Map, .taken = "cluepaper", .view = "iner1", .name = "Clue Paper"},
     {.item = PinkDiamond, .taken = "pinkdiamond", .name = "Diamond"},
     {.item = Trophy, .taken = "tropy", .view = "iner3", .usedUpWhen = "purse", .name = "Trophy"},
     {.item = GreenDiamond, .taken = "greendiamond", .name = "Diamond"},
