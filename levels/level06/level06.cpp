@@ -190,6 +190,7 @@ const std::vector<SceneDesign> scenes{
 
     {.label = "main4",  .back = "main2"},
     {.label = "zoom19", .back = "main4", .pickUps = {{Stick, "mc"}}},
+    {.label = "zoom25", .back = "main4"},
     {.label = "zoom24", .back = "main4", .hints = {{12, "!binocular_hit"}}, .puzzles = {lookout}},
     {.label = "zoom26", .back = "main4", .puzzles = {farTower}},
     {.label = "zoom31", .back = "main4", .hints = {{2, "!arrow_hit"}}, .puzzles = {bowStand}},
