@@ -15,7 +15,7 @@ const std::vector<ItemDesign> items{
     {.item = Axe, .taken = "axe", .name = "Axe"},
     {.item = Log, .taken = "weight1", .name = "Wood"},
     {.item = YellowDiamond, .taken = "yellowdiamond", .name = "Diamond"},
-    {.item = Map, .taken = "cluepaper", .view = "iner1", .usedUpWhen = "clockclue", .name = "Clue Paper"},
+    {.item = Map, .taken = "cluepaper", .view = "iner1", .name = "Clue Paper"},
     {.item = PinkDiamond, .taken = "pinkdiamond", .name = "Diamond"},
     {.item = Trophy, .taken = "tropy", .view = "iner3", .usedUpWhen = "purse", .name = "Trophy"},
     {.item = GreenDiamond, .taken = "greendiamond", .name = "Diamond"},
@@ -190,6 +190,7 @@ const std::vector<SceneDesign> scenes{
 
     {.label = "main4",  .back = "main2"},
     {.label = "zoom19", .back = "main4", .pickUps = {{Stick, "mc"}}},
+    {.label = "zoom25", .back = "main4"},
     {.label = "zoom24", .back = "main4", .hints = {{12, "!binocular_hit"}}, .puzzles = {lookout}},
     {.label = "zoom26", .back = "main4", .puzzles = {farTower}},
     {.label = "zoom31", .back = "main4", .hints = {{2, "!arrow_hit"}}, .puzzles = {bowStand}},
