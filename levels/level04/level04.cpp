@@ -183,7 +183,7 @@ std::vector<SceneDesign> scenes() {
         {.label = "zoom38", .back = "main1", .hints = {{14, "!i17_Hit"}},
          .puzzles = {opensWith("KAnim", StarKey, "i17_Hit", {RoundSymbol})}},
 
-        {.label = "main2"},
+        {.label = "main2", .back = "main1"},
         {.label = "zoom3",  .back = "main2", .hints = {{1, "!sw_clk"}}, .puzzles = {copperLamp}},
         {.label = "zoom4",  .back = "main2"},
         {.label = "zoom48", .back = "main2", .keepsBack = true},
@@ -194,7 +194,7 @@ std::vector<SceneDesign> scenes() {
         {.label = "zoom32", .back = "main2",
          .puzzles = {opening("bin", "puzzle_solvd2", {CloverKey, {ChocolateD, "oc1"}})}},
 
-        {.label = "main3"},
+        {.label = "main3", .back = "main1"},
         {.label = "zoom1",  .back = "main3"},
         {.label = "zoom8",  .back = "main3"},
         {.label = "zoom23", .back = "main3"},
