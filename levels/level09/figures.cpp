@@ -14,7 +14,8 @@ bool isHeld(const Scene& scene, Item item) {
     for (int slot = 1; slot <= scene.settings().slotCount; ++slot) {
         const Value value = scene.state().record().get(fmt::format("inven{}", slot));
         const List* saved = value.list();
-        if (saved != nullptr && saved->size() > 2 && (*saved)[0].toBool() && (*saved)[2].toInt() == item)
+        if (saved != nullptr && saved->size() > 2 && (*saved)[0].toBool() &&
+            (*saved)[2].toInt() == item)
             return true;
     }
     return false;

@@ -110,6 +110,12 @@ TEST_F(Framework, DialsWaitForTheirClueStopAtTheirEndAndStartAnewOnEachVisit) {
          "tap downbtn; tap zoom18; expect frame N1 1");
 }
 
+TEST_F(Framework, AnItemThatOpensOpensAtATapButNotWhenDraggedOutAndLetGo) {
+    resume(savedGame("zoom18", "", {13}));
+    play("drag item:13 400 240; settle; expect scene zoom18; expect visible item:13");
+    play("tap item:13; expect scene iner1");
+}
+
 TEST_F(Framework, AShutteredLockRattlesAtATapSaysWhyAndTurnsNothing) {
     resume(savedGame("zoom18", ""));
     const Rect rest = boundsOf("shutter");

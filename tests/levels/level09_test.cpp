@@ -17,8 +17,8 @@ protected:
 constexpr int pink = 30;
 constexpr int green = 31;
 
-// With one lollipop in, it is the one taken and no longer held, in every scene that shows him; frame 2
-// of a hand is the green one in his right hand.
+// With one lollipop in, it is the one taken and no longer held, in every scene that shows him;
+// frame 2 of a hand is the green one in his right hand.
 TEST_F(SugarplumLane, TheDrummersFirstLollipopIsTheOneThatLeftTheStrip) {
     const struct {
         std::string_view flags;

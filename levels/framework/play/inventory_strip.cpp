@@ -77,18 +77,21 @@ void InventoryStrip::showInventory() {
     }
 }
 
-void InventoryStrip::drag(Item item, std::function<void(Rect)> dropped) {
+void InventoryStrip::drag(Item item, std::function<void(Rect)> dropped, Action tapped) {
     const auto& entries = inventory_.entries();
     const std::size_t index =
         std::ranges::find(entries, item, &Inventory::Entry::item) - entries.begin();
     Clip& slot = *slots_.at(index);
 
     // The name stays while the item is held, as a touch screen has no other time to show it.
-    const auto release = [this, &slot, dropped = std::move(dropped)] {
+    const auto release = [this, &slot, dropped = std::move(dropped), tapped = std::move(tapped)] {
         const Rect bounds = slot.bounds();
         cancelDrag();
         hovered.emit(nullptr);
-        dropped(bounds);
+        if (slot.bounds().contains(slot.stage().pointerPosition()))
+            tapped();
+        else
+            dropped(bounds);
     };
     const auto lose = [this] {
         cancelDrag();

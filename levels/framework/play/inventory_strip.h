@@ -16,9 +16,9 @@ public:
     /// The slot under the pointer; null when it has left.
     Signal<const Clip*> hovered;
 
-    /// Has a pressed item follow the pointer. However the drag ends, the slot goes home; `dropped`
-    /// is told the item's box on the stage only if the player let go of it.
-    void drag(Item item, std::function<void(Rect)> dropped);
+    /// Has a pressed item follow the pointer. However the drag ends, the slot goes home. Let go
+    /// over its own slot, the item was tapped; anywhere else, `dropped` is told where it lay.
+    void drag(Item item, std::function<void(Rect)> dropped, Action tapped);
     void cancelDrag();
 
     /// Scrolls the first free slot into view, and says where on the stage it will then be.

@@ -70,10 +70,13 @@ void PlayScreen::countTallies() {
 
 void PlayScreen::use(Item item) {
     const ItemDesign& design = *level_.design.item(item);
-    if (design.view.empty())
-        strip_.drag(item, [this, item](Rect bounds) { navigator_.scene()->drop(item, bounds); });
-    else
-        navigator_.inspect(design);
+    const auto dropped = [this, item](Rect bounds) { navigator_.scene()->drop(item, bounds); };
+    // An item that opens does so at a tap, not when it is dragged out and let go.
+    const auto tapped = [this, &design] {
+        if (!design.view.empty())
+            navigator_.inspect(design);
+    };
+    strip_.drag(item, dropped, tapped);
 }
 
 bool PlayScreen::pickUp(Item item, Action landed) {
