@@ -9,16 +9,9 @@ namespace {
 
 using namespace level05;
 
-class Hideout : private ModulesWith, public LevelFixture {
+class Hideout : public LevelFixture {
 protected:
-    Hideout() : ModulesWith(thisLevel()), LevelFixture(ModulesWith::modules.path()) { level = "5"; }
-
-    /// The draft while the level is being made, else the shipped module.
-    static Replacements thisLevel() {
-        if (exists(draft(5).second) && !exists(programFolder() / draft(5).first))
-            return {draft(5)};
-        return {};
-    }
+    Hideout() { level = "5"; }
 
     Value saved(std::string_view key) {
         play("background; tap continu");

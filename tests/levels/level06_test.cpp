@@ -11,14 +11,9 @@ using level06::Lever;
 using level06::OrangeDiamond;
 using level06::WhiteDiamond;
 
-class Thornwick : private ModulesWith, public LevelFixture {
+class Thornwick : public LevelFixture {
 protected:
-    // The level as it is being made, while it is not in the game yet.
-    Thornwick()
-        : ModulesWith(THORNWICK_IS_DRAFT ? Replacements{draft(6)} : Replacements{}),
-          LevelFixture(ModulesWith::modules.path()) {
-        level = "6";
-    }
+    Thornwick() { level = "6"; }
 
     bool isStored(std::string_view flag) {
         play("background; tap continu");

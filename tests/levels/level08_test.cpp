@@ -6,11 +6,9 @@
 namespace pellorin {
 namespace {
 
-class CurioParlour : private ModulesWith, public LevelFixture {
+class CurioParlour : public LevelFixture {
 protected:
-    CurioParlour() : ModulesWith(asItStands(8)), LevelFixture(ModulesWith::modules.path()) {
-        level = "8";
-    }
+    CurioParlour() { level = "8"; }
 
     static bool isText(const Value& value, std::string_view text) {
         const auto* held = std::get_if<std::string>(&value.held());

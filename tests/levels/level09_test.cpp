@@ -7,11 +7,9 @@
 namespace pellorin {
 namespace {
 
-class SugarplumLane : private ModulesWith, public LevelFixture {
+class SugarplumLane : public LevelFixture {
 protected:
-    SugarplumLane() : ModulesWith(asItStands(9)), LevelFixture(ModulesWith::modules.path()) {
-        level = "9";
-    }
+    SugarplumLane() { level = "9"; }
 };
 
 constexpr int pink = 30;

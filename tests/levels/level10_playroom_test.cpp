@@ -5,11 +5,9 @@
 namespace pellorin {
 namespace {
 
-class Playroom : private ModulesWith, public LevelFixture {
+class Playroom : public LevelFixture {
 protected:
-    Playroom() : ModulesWith(asItStands(10)), LevelFixture(ModulesWith::modules.path()) {
-        level = "10";
-    }
+    Playroom() { level = "10"; }
 };
 
 TEST_F(Playroom, TheDoorUpstairsOpensOnceForGood) {
