@@ -26,7 +26,8 @@ InventoryStrip::InventoryStrip(Clip& hud, const LevelDesign& design, Inventory& 
     pitch_ = strip.child("place2").boundsIn(strip).centre() - firstHome_;
     shownRows_ = std::round(strip.art().window.value().height / pitch_.y);
     hiddenRows_ = std::max(static_cast<float>(design.settings.slotCount) - shownRows_, 1.0F);
-    scrollBar_.setStep((shownRows_ - 1) / hiddenRows_);
+    // A press on an arrow moves the strip by one slot, so that every press moves it alike.
+    scrollBar_.setStep(1 / hiddenRows_);
 
     for (int i = 0; i < design.settings.slotCount; ++i)
         addSlot(design.art["items"]);
