@@ -110,6 +110,20 @@ TEST_F(Framework, DialsWaitForTheirClueStopAtTheirEndAndStartAnewOnEachVisit) {
          "tap downbtn; tap zoom18; expect frame N1 1");
 }
 
+TEST_F(Framework, EachPressOnTheStripsArrowsMovesItOneSlot) {
+    resume(savedGame("zoom18", "", {13, 16, 2, 5, 6, 7}));
+    // The third slot stays in sight for two presses.
+    std::vector<float> tops{boundsOf("i3").y};
+    for (const char* arrow : {"scrollDown", "scrollDown", "scrollUp"}) {
+        play(std::string("tap ") + arrow + "; settle");
+        tops.push_back(boundsOf("i3").y);
+    }
+    const float pitch = boundsOf("place2").y - boundsOf("place1").y;
+    EXPECT_NEAR(tops[0] - tops[1], pitch, 1);
+    EXPECT_NEAR(tops[1] - tops[2], tops[0] - tops[1], 1);
+    EXPECT_NEAR(tops[3], tops[1], 1);
+}
+
 TEST_F(Framework, AnItemThatOpensOpensAtATapButNotWhenDraggedOutAndLetGo) {
     resume(savedGame("zoom18", "", {13}));
     play("drag item:13 400 240; settle; expect scene zoom18; expect visible item:13");
