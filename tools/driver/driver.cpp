@@ -83,14 +83,17 @@ void Driver::drag(const Place& from, const Place& to) {
 }
 
 void Driver::type(std::string_view text) {
+    keyed.emit("type", text);
     input().typeText(text);
 }
 
 void Driver::enter() {
+    keyed.emit("key", "Return");
     input().typeEnter();
 }
 
 void Driver::back() {
+    keyed.emit("key", "Escape");
     input();
     game_->application.backPressed.emit();
     wait(glance);

@@ -40,6 +40,8 @@ public:
 
     /// Tells each pointer event that is sent: "move", "down" or "up", and where.
     Signal<std::string_view, Point> pointed;
+    /// Tells each key event: "type" with the text typed, or "key" with the name of the key.
+    Signal<std::string_view, std::string_view> keyed;
 
     /// The label of the root, and that of the running level; empty if there is none.
     std::string screen() const;

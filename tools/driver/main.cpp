@@ -36,6 +36,10 @@ void run(const std::vector<std::string>& words) {
             fmt::print("pointer {} {} {:.0f} {:.0f}\n", driver.game().scheduler.now() / 1ms, what,
                        at.x, at.y);
     });
+    const Handle keys = driver.keyed.connect([&](std::string_view what, std::string_view key) {
+        if (tracing)
+            fmt::print("key {} {} {}\n", driver.game().scheduler.now() / 1ms, what, key);
+    });
     Script script(driver, std::cout);
     if (file.empty())
         script.run(std::cin, "input");
