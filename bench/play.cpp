@@ -82,10 +82,14 @@ public:
         Times resident;
         for (int entry = 0; entry < entries; ++entry) {
             tap(fmt::format("L{}", levels.at(entry % levels.size())));
-            if (lookout::shown(driver.game().stage, "continuebtn") != nullptr) {
+            const auto shown = [&driver](const char* name) {
+                return lookout::shown(driver.game().stage, name) != nullptr;
+            };
+            if (shown("continuebtn")) {
                 tap("continuebtn");
             } else {
-                tap("playbtn");
+                // Levels name their Play button in their own way.
+                tap(shown("playbtn") ? "playbtn" : "playbtn1");
                 tap("backbtn");
             }
             tap("MainMeneumc");
