@@ -56,7 +56,8 @@ private:
     FieldFont font_;
     DecoderThread decoder_;
     RecentCache<Bitmap> bitmaps_{4 << 20};
-    RecentCache<Sprite> sprites_{20 << 20};
+    /// Enough for the scene on screen and the one before it, at a large window's size.
+    RecentCache<Sprite> sprites_{12 << 20};
 };
 
 } // namespace pellorin
