@@ -170,6 +170,8 @@ public:
     void after(Duration delay, Action action);
     /// Takes the place of the running tween, whose `done` then never runs.
     void tween(Tween tween);
+    /// Leaves the clip where the running tween has brought it; its `done` never runs.
+    void stopTween() { tween_.reset(); }
     bool isTweening() const { return tween_.has_value(); }
     void onRemoved(Action action) { keep(Handle(std::move(action))); }
 

@@ -82,6 +82,16 @@ TEST_F(Framework, OneDropUsesOneItemAndAWrongOneGoesHome) {
         "drag item:4 amberla; drag item:24 amberla; settle; expect frame a1 15; expect frame a2 1");
     EXPECT_EQ(boundsOf("item:4"), home);
     EXPECT_THAT(held(), ElementsAre(4, 25, 26));
+
+    // What nothing takes glides home, where a new drag finds it even before it arrives.
+    play("drag item:4 300 300");
+    EXPECT_NE(boundsOf("item:4"), home);
+    play("settle");
+    EXPECT_EQ(boundsOf("item:4"), home);
+    play("drag item:4 300 300; press item:4; move 600 200; wait 400");
+    EXPECT_TRUE(boundsOf("item:4").contains({600, 200}));
+    play("release; settle");
+    EXPECT_EQ(boundsOf("item:4"), home);
 }
 
 TEST_F(Framework, APauseALockOrTheExitPanelEndsADragWithoutADrop) {

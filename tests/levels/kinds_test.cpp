@@ -2,6 +2,8 @@
 
 #include "tests/levels/level_fixture.h"
 
+#include <fmt/format.h>
+
 namespace pellorin {
 namespace {
 
@@ -84,7 +86,11 @@ TEST_F(Kinds, ALidOpensAndShutsAndOffersWhatItHoldsWhileOpen) {
 
 TEST_F(Kinds, PiecesAreCountedIntoTheirHolderNotCarried) {
     resume(savedGame("zoom5", ""));
-    play("expect frame holder 1; tap candle1.pt1; expect frame holder 2; expect hidden candle1.pt1;"
+    // A piece flies into its holder, input held, before the holder counts it.
+    const Point back = boundsOf("downbtn").centre();
+    play(fmt::format("tap candle1.pt1; expect frame holder 1; tap {} {}; expect scene zoom5",
+                     back.x, back.y));
+    play("settle; expect frame holder 2; expect hidden candle1.pt1;"
          "tap downbtn; tap zoom5; expect frame holder 2; expect hidden candle1.pt1");
     EXPECT_EQ(saved("candleCount").toText(), "1");
     EXPECT_FALSE(saved("candle_takenfinish").isTrue());
@@ -120,13 +126,16 @@ TEST_F(Kinds, AKeptWayBackLeadsWhereTheSceneBeforeLedAndTheCloseButtonToTheLastR
     play("tap closeBtn1; expect scene main2");
 }
 
-TEST_F(Kinds, AnItemIsNamedWhileItIsPointedAtOrHeld) {
+TEST_F(Kinds, AnItemIsNamedWhileItIsPointedAtOrHeldAndAWhileAfterATap) {
     resume(savedGame("zoom4", "", {1, 3}));
     // Its slot's corner, away from its picture, names it too.
     play("move 724 74; expect text txtObject Ring; move 300 300; expect hidden text_mc");
     play("move item:3; expect text txtObject Cone; move 300 300; expect hidden text_mc;"
          "press item:1; expect text txtObject Ring; move 300 300; expect visible text_mc; release;"
          "expect hidden text_mc");
+    // A touch screen has no pointer to hover with: a tap names the item for two seconds.
+    play("tap item:3; expect text txtObject Cone; wait 1500; tap item:1; wait 1500;"
+         "expect text txtObject Ring; wait 600; expect hidden text_mc");
 }
 
 TEST_F(Kinds, StepsThatStoreNothingAreDoneWithTheStageThatDoes) {

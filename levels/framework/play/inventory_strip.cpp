@@ -12,6 +12,9 @@ namespace {
 
 constexpr Duration scrollTime = 500ms;
 constexpr Duration popInTime = 200ms;
+constexpr Duration glideTime = 250ms;
+/// A tapped item's name stays this long, as a touch screen has no pointer to hover with.
+constexpr Duration nameTime = 2s;
 
 } // namespace
 
@@ -50,9 +53,9 @@ void InventoryStrip::addSlot(const ClipArt& items) {
                 pressed.emit(slot.currentFrame());
         });
         part->keep(part->listen(Pointer::Over, [this, &slot](const auto&) {
-            hovered.emit(slot.isVisible() ? &slot : nullptr);
+            name(slot.isVisible() ? &slot : nullptr);
         }));
-        part->keep(part->listen(Pointer::Out, [this](const auto&) { hovered.emit(nullptr); }));
+        part->keep(part->listen(Pointer::Out, [this](const auto&) { name(nullptr); }));
     }
     slots_.push_back(&slot);
 
@@ -74,29 +77,36 @@ void InventoryStrip::showInventory() {
     // Using an item up must not leave the player looking at empty slots, or at another item's name.
     if (std::exchange(shownCount_, entries.size()) > entries.size()) {
         scrollToRow(std::min(topRow(), static_cast<float>(entries.size()) - shownRows_));
-        hovered.emit(nullptr);
+        name(nullptr);
     }
 }
 
-void InventoryStrip::drag(Item item, std::function<void(Rect)> dropped, Action tapped) {
+void InventoryStrip::drag(Item item, std::function<bool(Rect)> dropped, Action tapped) {
     const auto& entries = inventory_.entries();
     const std::size_t index =
         std::ranges::find(entries, item, &Inventory::Entry::item) - entries.begin();
     Clip& slot = *slots_.at(index);
 
     // The name stays while the item is held, as a touch screen has no other time to show it.
-    const auto release = [this, &slot, dropped = std::move(dropped), tapped = std::move(tapped)] {
-        const Rect bounds = slot.bounds();
+    const auto release = [this, &slot, index, dropped = std::move(dropped),
+                          tapped = std::move(tapped)] {
+        const Rect lay = slot.bounds();
+        const Point held = slot.position();
         cancelDrag();
-        hovered.emit(nullptr);
-        if (slot.bounds().contains(slot.stage().pointerPosition()))
+        if (slot.bounds().contains(slot.stage().pointerPosition())) {
+            nameAWhile(slot);
             tapped();
-        else
-            dropped(bounds);
+            return;
+        }
+        name(nullptr);
+        if (!dropped(lay) && slot.isVisible()) {
+            slot.setPosition(held);
+            glideHome(slot, home(index));
+        }
     };
     const auto lose = [this] {
         cancelDrag();
-        hovered.emit(nullptr);
+        name(nullptr);
     };
     cancelDrag();
     drag_ = slot.stage().startDrag(slot, {.released = release, .lost = lose});
@@ -104,8 +114,28 @@ void InventoryStrip::drag(Item item, std::function<void(Rect)> dropped, Action t
 
 void InventoryStrip::cancelDrag() {
     drag_.reset();
+    if (gliding_ != nullptr)
+        std::exchange(gliding_, nullptr)->stopTween();
     for (std::size_t i = 0; i < slots_.size(); ++i)
         slots_[i]->setPosition(home(i));
+}
+
+void InventoryStrip::glideHome(Clip& slot, Point home) {
+    gliding_ = &slot;
+    slot.tween({.position = home, .duration = glideTime, .done = [this] { gliding_ = nullptr; }});
+}
+
+void InventoryStrip::name(const Clip* slot) {
+    ++names_;
+    named.emit(slot);
+}
+
+void InventoryStrip::nameAWhile(const Clip& slot) {
+    name(&slot);
+    container_.after(nameTime, [this, shown = names_] {
+        if (shown == names_)
+            name(nullptr);
+    });
 }
 
 Point InventoryStrip::revealFreeSlot() {

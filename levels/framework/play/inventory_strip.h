@@ -13,12 +13,14 @@ public:
     InventoryStrip(Clip& hud, const LevelDesign& design, Inventory& inventory);
 
     Signal<Item> pressed;
-    /// The slot under the pointer; null when it has left.
-    Signal<const Clip*> hovered;
+    /// The slot whose item is to be named: the one under the pointer, held, or just tapped; null
+    /// when none is.
+    Signal<const Clip*> named;
 
-    /// Has a pressed item follow the pointer. However the drag ends, the slot goes home. Let go
-    /// over its own slot, the item was tapped; anywhere else, `dropped` is told where it lay.
-    void drag(Item item, std::function<void(Rect)> dropped, Action tapped);
+    /// Has a pressed item follow the pointer. Let go over its own slot, the item was tapped, and
+    /// its name stays a while; anywhere else, `dropped` is told where it lay, and says whether
+    /// something took it. What nothing took glides back to its slot.
+    void drag(Item item, std::function<bool(Rect)> dropped, Action tapped);
     void cancelDrag();
 
     /// Scrolls the first free slot into view, and says where on the stage it will then be.
@@ -31,6 +33,9 @@ private:
     void showInventory();
     void scrollTo(float position);
     void scrollToRow(float row);
+    void name(const Clip* slot);
+    void nameAWhile(const Clip& slot);
+    void glideHome(Clip& slot, Point home);
 
     Point home(std::size_t index) const { return firstHome_ + pitch_ * static_cast<float>(index); }
     float topRow() const { return scrollBar_.position() * hiddenRows_; }
@@ -47,6 +52,8 @@ private:
     std::vector<Clip*> badges_; ///< One over each slot: its item opens with a tap.
     std::size_t shownCount_ = 0;
     Handle drag_;
+    Clip* gliding_ = nullptr;
+    int names_ = 0; ///< Counts the names shown, so that a timer hides only its own.
 };
 
 } // namespace pellorin

@@ -40,7 +40,7 @@ PlayScreen::PlayScreen(Stage& stage, const LevelContext& level, Action finished)
     hud_.child("closeBtn1").hide();
     keep(level.state.flagChanged.connect([this] { countTallies(); }));
     keep(strip_.pressed.connect([this](Item item) { use(item); }));
-    keep(strip_.hovered.connect([this](const Clip* slot) { label_.showFor(slot); }));
+    keep(strip_.named.connect([this](const Clip* slot) { label_.showFor(slot); }));
     keep(listen(Pointer::Over, [this](const PointerEvent& event) {
         navigator_.anticipateTap(event.target.name());
     }));
@@ -70,7 +70,9 @@ void PlayScreen::countTallies() {
 
 void PlayScreen::use(Item item) {
     const ItemDesign& design = *level_.design.item(item);
-    const auto dropped = [this, item](Rect bounds) { navigator_.scene()->drop(item, bounds); };
+    const auto dropped = [this, item](Rect bounds) {
+        return navigator_.scene()->drop(item, bounds);
+    };
     // An item that opens does so at a tap, not when it is dragged out and let go.
     const auto tapped = [this, &design] {
         if (!design.view.empty())

@@ -140,21 +140,22 @@ Handle Scene::acceptDrop(Clip& target, const Drop& drop, Action taken) {
     });
 }
 
-void Scene::drop(Item item, Rect bounds) {
+bool Scene::drop(Item item, Rect bounds) {
     DropAttempt attempt{item, bounds};
     dropped_.emit(attempt);
     if (attempt.taken)
-        return;
+        return true;
     // The right item, but too soon: what will take it says that it is not ready yet.
     for (const auto& machine : machines_)
         if (Clip* later = machine->wantsLater(item);
             later != nullptr && later->bounds().overlaps(bounds)) {
             refuse(*later);
-            return;
+            return false;
         }
     // A thing that takes items, but not this one, or not yet, says no as well.
     if (attempt.refusedBy != nullptr)
         refuse(*attempt.refusedBy);
+    return false;
 }
 
 void Scene::animate(Clip& clip, const Animation& animation) {
@@ -178,6 +179,23 @@ void Scene::animate(Clip& clip, const Animation& animation) {
     }
     clip.onFrame(rest, comeToRest);
     clip.gotoAndPlay(animation.from);
+}
+
+void Scene::sendInto(Clip& thing, const Clip& goal, Action landed) {
+    constexpr Duration flightTime = 450ms;
+    constexpr float landingScale = 0.4F;
+    const Clip& parent = *thing.parent();
+    // The thing's own point need not be its centre: keep the centre on the line to the goal.
+    const Point centreOffset = thing.position() - parent.stageToLocal(thing.bounds().centre());
+    const Action unlock = level_.inputLock.holdFor(thing);
+    thing.tween(
+        {.position = parent.stageToLocal(goal.bounds().centre()) + centreOffset * landingScale,
+         .scale = thing.scale() * landingScale,
+         .duration = flightTime,
+         .done = [unlock, landed = std::move(landed)] {
+             unlock();
+             landed();
+         }});
 }
 
 } // namespace pellorin

@@ -17,8 +17,9 @@ public:
     ~Scene() override;
 
     void enter();
-    /// The player has let go of an item. The first target that takes it ends the search.
-    void drop(Item item, Rect bounds);
+    /// The player has let go of an item. The first target that takes it ends the search; says
+    /// whether one did.
+    bool drop(Item item, Rect bounds);
 
     const SceneDesign& design() const { return design_; }
     const LevelSettings& settings() const { return level_.design.settings; }
@@ -38,6 +39,9 @@ public:
         Action done; ///< Lent items are back by then.
     };
     void animate(Clip& clip, const Animation& animation);
+    /// Flies `thing` into `goal`, shrinking, with input held, so that the player sees where it
+    /// went; then `landed` runs. The thing stays where it lands.
+    void sendInto(Clip& thing, const Clip& goal, Action landed);
     /// Rattles and shakes a thing that is not ready for what the player did, so that the player
     /// sees that it waits, and does not take it for broken.
     void refuse(Clip& thing);

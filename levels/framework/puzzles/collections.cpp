@@ -37,23 +37,27 @@ void collect(Scene& scene, const Piece& piece, Clip& picture) {
     LevelState& state = scene.state();
     Clip& counter = scene.child(collection.counter);
 
+    // Counted at once, for the save; shown once it has flown into its holder.
     state.set(collection.pieces.at(piece.number - 1));
     state.set(collection.count, std::to_string(state.record().get(collection.count).toInt() + 1));
-    scene.sounds().playPickUp();
-    if (Clip* sparkle = counter.find(collection.sparkle))
-        scene.animate(*sparkle, {.locksInput = false}); // Once, to rest on its last frame.
-
     const bool complete = piecesIn(collection, state) == std::ssize(collection.pieces);
     if (complete)
         state.set(collection.complete, "true");
-    if (collection.bySockets && complete)
-        scene.animate(counter, {});
-    else if (collection.bySockets)
-        socketOf(counter, piece.number).show();
-    else
-        counter.gotoAndStop(piecesIn(collection, state) + 1);
-    picture.hide();
+    scene.sounds().playPickUp();
     picture.stopReacting();
+
+    scene.sendInto(picture, counter, [&scene, &piece, &picture, &counter, complete] {
+        const Collection& collection = *piece.of;
+        picture.hide();
+        if (Clip* sparkle = counter.find(collection.sparkle))
+            scene.animate(*sparkle, {.locksInput = false}); // Once, to rest on its last frame.
+        if (collection.bySockets && complete)
+            scene.animate(counter, {});
+        else if (collection.bySockets)
+            socketOf(counter, piece.number).show();
+        else
+            counter.gotoAndStop(piecesIn(collection, scene.state()) + 1);
+    });
 }
 
 } // namespace
