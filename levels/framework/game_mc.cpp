@@ -5,6 +5,8 @@
 #include "levels/framework/score.h"
 #include "platform/display/stage.h"
 
+#include <fmt/format.h>
+
 namespace pellorin {
 
 GameMc::GameMc(const ModuleContext& context, const LevelDesign& design)
@@ -55,7 +57,17 @@ void GameMc::showTitle() {
 
 void GameMc::startNewGame() {
     clean();
-    showScreen("inst", "instruction_controls").child("backbtn").onClick([this] { play(); });
+    Clip& instructions = showScreen("inst", "instruction_controls");
+    instructions.child("backbtn").onClick([this] { play(); });
+    // Where the words read from the right, so do the steps: each takes the card mirrored from its
+    // own. The cards stand one pitch apart.
+    if (readsFromTheRight(language())) {
+        constexpr int steps = 4;
+        constexpr float cardPitch = 192;
+        for (int step = 1; step <= steps; ++step)
+            instructions.child(fmt::format("step{}", step))
+                .setPosition({static_cast<float>(steps + 1 - 2 * step) * cardPitch, 0});
+    }
 }
 
 void GameMc::play() {
