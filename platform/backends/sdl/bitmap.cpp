@@ -8,6 +8,7 @@
 
 #include <bit>
 #include <cmath>
+#include <thread>
 
 namespace pellorin {
 
@@ -128,6 +129,21 @@ void Bitmap::resample(const Matrix& toPlace, SDL_Surface& image) const {
     const Matrix toSource = Matrix::translation({-0.5F, -0.5F}) *
                             Matrix::scaling(bakeScale, bakeScale) *
                             Matrix::translation({-place.x, -place.y}) * toPlace;
+    // A room is worth sharing among the cores: it is what the player waits for after a tap.
+    constexpr int rowsWorthAThread = 128;
+    const int threads = std::clamp<int>(image.h / rowsWorthAThread, 1,
+                                        static_cast<int>(std::thread::hardware_concurrency()));
+    const int rowsEach = (image.h + threads - 1) / threads;
+    std::vector<std::jthread> helpers;
+    for (int first = rowsEach; first < image.h; first += rowsEach)
+        helpers.emplace_back([this, &toSource, &image, first, rowsEach] {
+            resampleRows(toSource, image, first, std::min(first + rowsEach, image.h));
+        });
+    resampleRows(toSource, image, 0, std::min(rowsEach, image.h));
+}
+
+void Bitmap::resampleRows(const Matrix& toSource, SDL_Surface& image, int firstRow,
+                          int endRow) const {
     // The edge pixels reach half a pixel further, so that a picture that fills its place stays
     // solid.
     const auto at = [this](int x, int y) -> std::uint32_t {
@@ -139,7 +155,7 @@ void Bitmap::resample(const Matrix& toPlace, SDL_Surface& image) const {
 
     const long long stepX = fixed(toSource.a);
     const long long stepY = fixed(toSource.b);
-    for (int row = 0; row < image.h; ++row) {
+    for (int row = firstRow; row < endRow; ++row) {
         auto* out = static_cast<std::uint32_t*>(image.pixels) + row * image.pitch / 4;
         const Point start = toSource.apply(Point{0.5F, static_cast<float>(row) + 0.5F});
         long long u = fixed(start.x);

@@ -26,6 +26,9 @@ struct Bitmap {
     /// Fills a surface of straight ARGB. `toPlace` maps a position in it to the coordinates of
     /// `place`.
     void resample(const Matrix& toPlace, SDL_Surface& image) const;
+
+private:
+    void resampleRows(const Matrix& toSource, SDL_Surface& image, int firstRow, int endRow) const;
 };
 
 /// Has every freed bitmap's memory go back to the system at once, for the whole process. Left to
