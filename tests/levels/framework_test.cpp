@@ -3,6 +3,8 @@
 #include "levels/framework/score.h"
 #include "tests/levels/level_fixture.h"
 
+#include <fmt/format.h>
+
 namespace pellorin {
 namespace {
 
@@ -110,6 +112,18 @@ TEST_F(Framework, APauseALockOrTheExitPanelEndsADragWithoutADrop) {
     play("tap N1 x7; tap N2 x9; tap N3 x7; tap N4 x8; press item:24; move 300 250; settle; move "
          "320 250");
     EXPECT_EQ(boundsOf("item:24"), home);
+}
+
+TEST_F(Framework, AThingThatWaitsForAnItemRattlesAtATapButNotOnceItHasIt) {
+    resume(savedGame("zoom20", "", {23}));
+    const Point hit = boundsOf("draw2.hit").centre();
+    const std::string tap = fmt::format("tap {} {}; settle", hit.x, hit.y);
+    auto& played = driver.game().audio.played;
+    played.clear();
+    play(tap);
+    EXPECT_THAT(played, ElementsAre("rattle_9"));
+    play("drag item:23 draw2.hit; settle; " + tap);
+    EXPECT_EQ(std::ranges::count(played, "rattle_9"), 1);
 }
 
 TEST_F(Framework, DialsWaitForTheirClueStopAtTheirEndAndStartAnewOnEachVisit) {

@@ -90,6 +90,26 @@ void Scene::refuseUntilClue(Clip& lock) {
     play_.sayItWaits(lock);
 }
 
+Handle Scene::rattleAtTaps(Clip& thing) {
+    constexpr float mostOfTheView = 0.5F;
+    const Rect area = thing.bounds();
+    if (thing.touch() != Touch::Through ||
+        area.width * area.height > mostOfTheView * stageBounds.width * stageBounds.height)
+        return {};
+    thing.setTouch(Touch::Spot);
+    // Only a tap on the thing itself: what lies on it may answer taps of its own.
+    auto listening =
+        std::make_shared<Handle>(thing.listen(Pointer::Click, [this, &thing](const auto& tap) {
+            if (&tap.target == &thing)
+                refuse(thing);
+        }));
+    return Handle([listening, waiting = ClipRef(thing)] {
+        listening->reset();
+        if (waiting)
+            waiting->setTouch(Touch::Through);
+    });
+}
+
 void Scene::setUpHint(const Hint& hint) {
     Clip& clip = child(hint.clipName());
     clip.onClick([&clip] { clip.gotoAndStop(clip.currentFrame() == Closed ? Open : Closed); });

@@ -47,6 +47,10 @@ public:
     void refuse(Clip& thing);
     /// Refuses a tap on a lock that waits for its clue, and says so.
     void refuseUntilClue(Clip& lock);
+    /// While the handle lasts, a tap on a thing that waits for an item rattles it, so that the
+    /// player sees that it wants something. A thing that answers taps already, or that fills most
+    /// of the view, is left as it is.
+    Handle rattleAtTaps(Clip& thing);
 
 private:
     struct DropAttempt {

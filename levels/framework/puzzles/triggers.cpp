@@ -22,7 +22,10 @@ Handle armKind(const Tap& tap, Scene& scene, Clip& clip, const Solved& solved) {
 }
 
 Handle armKind(const Drop& drop, Scene& scene, Clip& clip, const Solved& solved) {
-    return scene.acceptDrop(clip, drop, [solved] { solved(Duration::zero()); });
+    std::vector<Handle> both;
+    both.push_back(scene.acceptDrop(clip, drop, [solved] { solved(Duration::zero()); }));
+    both.push_back(scene.rattleAtTaps(partOf(clip, drop.on)));
+    return together(std::move(both));
 }
 
 Handle armKind(const OneOff& oneOff, Scene& scene, Clip& clip, const Solved& solved) {
