@@ -54,7 +54,8 @@ TEST_F(Hideout, AContinuedGameCanLeaveTheScenesThatKeepTheWayBack) {
 
     // Played through, the table's way back leads on to its room, and its top leads back up to it.
     play("tap main2; tap zoom10; tap zoom12; tap downbtn; expect scene main2");
-    play("tap zoom10; tap zoom12; tap zoom10; expect scene zoom10; tap downbtn; expect scene main2");
+    play(
+        "tap zoom10; tap zoom12; tap zoom10; expect scene zoom10; tap downbtn; expect scene main2");
 }
 
 TEST_F(Hideout, TheLocksTakeBackTheThingsThatCarriedTheirClues) {
