@@ -155,11 +155,35 @@ void Bitmap::resampleRows(const Matrix& toSource, SDL_Surface& image, int firstR
 
     const long long stepX = fixed(toSource.a);
     const long long stepY = fixed(toSource.b);
+    std::vector<std::uint32_t> blended;
     for (int row = firstRow; row < endRow; ++row) {
         auto* out = static_cast<std::uint32_t*>(image.pixels) + row * image.pitch / 4;
         const Point start = toSource.apply(Point{0.5F, static_cast<float>(row) + 0.5F});
         long long u = fixed(start.x);
         long long v = fixed(start.y);
+
+        // A row that keeps to two rows of the source, as in every picture that is not turned:
+        // those are blended once for each source pixel, and then only across.
+        const auto sourceRow = static_cast<int>(v >> 16);
+        const long long lastU = u + stepX * (image.w - 1);
+        if (stepY == 0 && stepX >= 0 && sourceRow >= 0 && sourceRow < height - 1 && u >= 0 &&
+            (lastU >> 16) < width - 1) {
+            const std::uint32_t down = v >> 8 & 255;
+            const auto first = static_cast<int>(u >> 16);
+            const auto last = static_cast<int>(lastU >> 16) + 1;
+            const std::uint32_t* above = &pixels[sourceRow * width];
+            const std::uint32_t* below = above + width;
+            blended.resize(last - first + 1);
+            for (int x = first; x <= last; ++x)
+                blended[x - first] = mix(above[x], below[x], down);
+            for (int column = 0; column < image.w; ++column, u += stepX) {
+                const std::uint32_t* pair = &blended[(u >> 16) - first];
+                const std::uint32_t pixel = mix(pair[0], pair[1], u >> 8 & 255);
+                *out++ = opaque ? pixel : straight(pixel);
+            }
+            continue;
+        }
+
         for (int column = 0; column < image.w; ++column, u += stepX, v += stepY) {
             const auto x = static_cast<int>(u >> 16);
             const auto y = static_cast<int>(v >> 16);
