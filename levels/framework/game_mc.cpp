@@ -32,6 +32,7 @@ void GameMc::setPausevar(bool paused) {
 
 void GameMc::showTitle() {
     Clip& title = showScreen("start", "title_controls");
+    stage().expect(design_.art["inst"]); // What Play leads to.
     title.child("levelNumber").setText(std::to_string(level_->number));
     title.child("lan_btn").onClick([this] { level_->host.main_langfun(); });
     title.child("MainMeneumc").onClick([this] { level_->host.MainMenu(); });
@@ -58,6 +59,7 @@ void GameMc::showTitle() {
 void GameMc::startNewGame() {
     clean();
     Clip& instructions = showScreen("inst", "instruction_controls");
+    stage().expect(design_.art[firstRoom]); // Where a new game begins.
     instructions.child("backbtn").onClick([this] { play(); });
     // Where the words read from the right, so do the steps: each takes the card mirrored from its
     // own. The cards stand one pitch apart.

@@ -70,6 +70,8 @@ void PlayScreen::countTallies() {
 
 void PlayScreen::use(Item item) {
     const ItemDesign& design = *level_.design.item(item);
+    if (!design.view.empty()) // A tap may open it.
+        stage().expect(level_.design.art[design.view]);
     const auto dropped = [this, item](Rect bounds) {
         return navigator_.scene()->drop(item, bounds);
     };

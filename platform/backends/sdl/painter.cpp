@@ -138,7 +138,7 @@ void Painter::copy(const Stamp& stamp, const SDL_Rect& within) {
 
 Bitmap Painter::bitmapOf(const DrawItem& item) {
     if (const auto* image = std::get_if<DrawItem::Image>(&item.what))
-        return decoder_.take(*image->picture);
+        return decoders_.take(*image->picture);
     if (const auto* halo = std::get_if<DrawItem::Halo>(&item.what))
         return Bitmap::decode(*halo->picture).halo(halo->glow);
     return font_.set(std::get<DrawItem::Text>(item.what));

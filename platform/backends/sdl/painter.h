@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/backends/sdl/decoder_thread.h"
+#include "platform/backends/sdl/decoders.h"
 #include "platform/backends/sdl/field_font.h"
 #include "platform/backends/sdl/recent_cache.h"
 
@@ -18,7 +18,7 @@ public:
 
     void paint(const DrawList& list);
     /// Starts decoding pictures that are about to be painted.
-    void prepare(const std::vector<const Picture*>& pictures) { decoder_.prepare(pictures); }
+    void prepare(const std::vector<const Picture*>& pictures) { decoders_.prepare(pictures); }
     /// For when something else has painted over the output.
     void forgetOutput() { shown_.clear(); }
     /// For when the device has lost them.
@@ -54,7 +54,7 @@ private:
     bool keepsOutput_;
     std::vector<Stamp> shown_;
     FieldFont font_;
-    DecoderThread decoder_;
+    Decoders decoders_;
     RecentCache<Bitmap> bitmaps_{4 << 20};
     /// Enough for the scene on screen and the one before it, at a large window's size.
     RecentCache<Sprite> sprites_{12 << 20};

@@ -1,10 +1,15 @@
-#include "platform/backends/sdl/decoder_thread.h"
+#include "platform/backends/sdl/decoders.h"
+
+#include <algorithm>
 
 namespace pellorin {
 
-void DecoderThread::prepare(const std::vector<const Picture*>& pictures) {
-    if (!thread_.joinable())
-        thread_ = std::jthread([this](const std::stop_token& stop) { work(stop); });
+void Decoders::prepare(const std::vector<const Picture*>& pictures) {
+    // One core is left to the painting thread, which resamples on all of them.
+    constexpr unsigned mostThreads = 3;
+    const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2U, mostThreads + 1) - 1;
+    while (threads_.size() < count)
+        threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
 
     const std::scoped_lock lock(mutex_);
     coming_.clear();
@@ -17,10 +22,10 @@ void DecoderThread::prepare(const std::vector<const Picture*>& pictures) {
         });
         coming_[picture->id] = tasks_.back().get_future();
     }
-    wakeUp_.notify_one();
+    wakeUp_.notify_all();
 }
 
-Bitmap DecoderThread::take(const Picture& picture) {
+Bitmap Decoders::take(const Picture& picture) {
     auto coming = coming_.extract(picture.id);
     if (!coming)
         return Bitmap::decode(picture);
@@ -29,7 +34,7 @@ Bitmap DecoderThread::take(const Picture& picture) {
     return bitmap;
 }
 
-void DecoderThread::work(const std::stop_token& stop) {
+void Decoders::work(const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
     while (wakeUp_.wait(lock, stop, [this] { return !tasks_.empty(); })) {
         std::packaged_task<Bitmap()> task = std::move(tasks_.front());

@@ -10,8 +10,9 @@
 
 namespace pellorin {
 
-/// Decodes pictures before they are needed. All of it is for the painting thread to call.
-class DecoderThread {
+/// Decodes pictures before they are needed, a few at once, since a scene is several large
+/// pictures. All of it is for the painting thread to call.
+class Decoders {
 public:
     /// Takes the place of what was asked for before. It keeps copies, so the pictures may go.
     void prepare(const std::vector<const Picture*>& pictures);
@@ -25,7 +26,7 @@ private:
     std::mutex mutex_;
     std::condition_variable_any wakeUp_;
     std::deque<std::packaged_task<Bitmap()>> tasks_;
-    std::jthread thread_; ///< Last, so that it ends first.
+    std::vector<std::jthread> threads_; ///< Last, so that they end first.
 };
 
 } // namespace pellorin
