@@ -204,7 +204,7 @@ std::vector<SceneDesign> scenes() {
          .puzzles = {opensWith("KAnim", HeartKey, "i21_Hit", {Lamp})}},
         {.label = "zoom13", .back = "main3", .sets = "Clue_saw5"},
         {.label = "zoom17", .back = "main3", .pickUps = {Orange}},
-        {.label = "zoom18", .back = "main3", .puzzles = {opensWith("BAnim", Bottle, "i31_Hit", {Lion4})}},
+        {.label = "zoom18", .back = "main3", .hints = {{20, "!i31_Hit"}}, .puzzles = {opensWith("BAnim", Bottle, "i31_Hit", {Lion4})}},
         {.label = "zoom19", .back = "main3", .pickUps = {Cable}},
         {.label = "zoom24", .back = "main3", .puzzles = {opening("drawer", "puzzle_solvd1", {ChocolateC})}},
         {.label = "zoom30", .back = "main3",
