@@ -69,16 +69,25 @@ TEST_F(CurioParlour, TheWainscotDoorsOpeningNeverPlaysThePanelOfTheSameName) {
 }
 
 TEST_F(CurioParlour, WhatAPlayerReachesForAnswers) {
-    // Every lock that waits for its clue is under the shutter, and only until the clue is seen.
-    const std::pair<std::string_view, std::string_view> waiting[] = {
-        {"zoom1", "Clue1_Saw"},  {"zoom7", "Clue2_Saw"},  {"zoom9", "Clue3_Saw"},
-        {"zoom14", "Clue6_Saw"}, {"zoom15", "Clue4_Saw"}, {"zoom16", "Clue5_Saw"}};
-    for (const auto& [scene, clue] : waiting) {
+    // Every lock that waits for its clue is under the shutter, in its close-up as in its room, and
+    // only until the clue is seen.
+    struct Waiting {
+        std::string_view scene, clue, room, shutter;
+    };
+    const Waiting waiting[] = {
+        {"zoom1", "Clue1_Saw", "main1", "shutter1"},  {"zoom7", "Clue2_Saw", "main2", "shutter2"},
+        {"zoom9", "Clue3_Saw", "main2", "shutter3"},  {"zoom14", "Clue6_Saw", "main2", "shutter6"},
+        {"zoom15", "Clue4_Saw", "main3", "shutter4"}, {"zoom16", "Clue5_Saw", "main3", "shutter5"}};
+    for (const auto& [scene, clue, room, shutter] : waiting) {
         SCOPED_TRACE(scene);
         resume(savedGame(scene, ""));
         play("expect visible shutter");
         resume(savedGame(scene, clue));
         play("expect hidden shutter");
+        resume(savedGame(room, ""));
+        play("expect visible " + std::string(shutter));
+        resume(savedGame(room, clue));
+        play("expect hidden " + std::string(shutter));
     }
 
     // The bowl lies in front of the trunk's open lid, so a tap takes it and leaves the trunk open.
