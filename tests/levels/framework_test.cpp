@@ -152,6 +152,13 @@ TEST_F(Framework, AnItemThatOpensOpensAtATapButNotWhenDraggedOutAndLetGo) {
     resume(savedGame("zoom18", "", {13}));
     play("drag item:13 400 240; settle; expect scene zoom18; expect visible item:13");
     play("tap item:13; expect scene iner1");
+
+    // Anywhere on its slot, such as on the lens badge in the slot's corner, beside the picture.
+    play("tap closeBtn; expect scene zoom18");
+    const Rect slot = boundsOf("place1");
+    const Point corner{slot.right() - 3, slot.bottom() - 6};
+    ASSERT_FALSE(boundsOf("item:13").contains(corner));
+    play(fmt::format("tap {} {}; expect scene iner1", corner.x, corner.y));
 }
 
 TEST_F(Framework, AShutteredLockRattlesAtATapSaysWhyAndTurnsNothing) {

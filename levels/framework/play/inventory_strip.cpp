@@ -57,6 +57,7 @@ void InventoryStrip::addSlot(const ClipArt& items) {
         }));
         part->keep(part->listen(Pointer::Out, [this](const auto&) { name(nullptr); }));
     }
+    frames_.push_back(&frame);
     slots_.push_back(&slot);
 
     badges_.push_back(&container_.add(frameworkArt()["opens_badge"]));
@@ -88,12 +89,13 @@ void InventoryStrip::drag(Item item, std::function<bool(Rect)> dropped, Action t
     Clip& slot = *slots_.at(index);
 
     // The name stays while the item is held, as a touch screen has no other time to show it.
+    // Let go over its own slot, anywhere on it, the item was tapped.
     const auto release = [this, &slot, index, dropped = std::move(dropped),
                           tapped = std::move(tapped)] {
         const Rect lay = slot.bounds();
         const Point held = slot.position();
         cancelDrag();
-        if (slot.bounds().contains(slot.stage().pointerPosition())) {
+        if (frames_[index]->bounds().contains(slot.stage().pointerPosition())) {
             nameAWhile(slot);
             tapped();
             return;

@@ -48,6 +48,7 @@ private:
     float shownRows_ = 0;
     float hiddenRows_ = 0;
     ScrollBar scrollBar_;
+    std::vector<Clip*> frames_; ///< The slots as drawn, which stay put while their items move.
     std::vector<Clip*> slots_;
     std::vector<Clip*> badges_; ///< One over each slot: its item opens with a tap.
     std::size_t shownCount_ = 0;
