@@ -250,6 +250,11 @@ void Clip::setScale(float scale) {
         changed();
 }
 
+void Clip::setOpacity(float opacity) {
+    if (std::exchange(opacity_, opacity) != opacity)
+        changed();
+}
+
 void Clip::setGlow(std::optional<Glow> glow) {
     if (std::exchange(glow_, glow) != glow)
         changed();

@@ -117,6 +117,9 @@ public:
     void setScale(float scale);
     void setGlow(std::optional<Glow> glow);
     const std::optional<Glow>& glow() const { return glow_; }
+    float opacity() const { return opacity_; }
+    /// Holds until the clip's timeline poses it again, if it has one.
+    void setOpacity(float opacity);
 
     /// The text of a field; empty at first.
     const std::string& text() const { return text_; }

@@ -5,7 +5,8 @@
 namespace pellorin {
 
 /// Works a vertical scroll bar, drawn with the children `track`, `thumb` (at the top of the track),
-/// `scrollUp` and `scrollDown`. It must not outlive the clip.
+/// `scrollUp` and `scrollDown`. An arrow that can go no further is dimmed. It must not outlive the
+/// clip.
 class ScrollBar {
 public:
     /// `report` is told each new position, from 0 at the top to 1 at the bottom.
@@ -20,8 +21,11 @@ public:
 
 private:
     void dragThumb();
+    void dimTheEnds();
 
     Clip& thumb_;
+    Clip& up_;
+    Clip& down_;
     std::function<void(float)> report_;
     Rect travel_; ///< Of the thumb's position.
     float position_ = 0;

@@ -210,10 +210,17 @@ TEST_F(DisplayTest, ScrollBarReportsFromZeroToOne) {
     std::vector<float> reports;
     ScrollBar bar(clip, [&](float position) { reports.push_back(position); });
     bar.setStep(0.25F);
+    const auto lit = [&clip] {
+        return std::pair(clip.child("scrollUp").opacity() == 1,
+                         clip.child("scrollDown").opacity() == 1);
+    };
+    EXPECT_EQ(lit(), std::pair(false, true)); // At the top, only the way down is lit.
     tap({20, 20});
     stage.pointerDown({20, 60});
     stage.pointerMoved({90, 160});
+    EXPECT_EQ(lit(), std::pair(true, true));
     stage.pointerUp({20, 470});
+    EXPECT_EQ(lit(), std::pair(true, false));
     tap({20, 20});
     EXPECT_THAT(reports, ElementsAre(0.5F, 1, 0.75F));
 }
