@@ -64,6 +64,14 @@ TEST_F(Thornwick, TheWinchSetsItsRunAtTheLastLever) {
     EXPECT_TRUE(isStored("puzzlesolved5"));
 }
 
+// The cup stands on the altar until it is taken; emptied of its purse, it does not come back there.
+TEST_F(Thornwick, TheCupTakenFromTheAltarIsGoneFromIt) {
+    resume(savedGame("main3", "axe_hit", {}));
+    play("settle; expect visible cup");
+    resume(savedGame("main3", "tropy purse", {}));
+    play("settle; expect hidden cup");
+}
+
 // The bag gives the orange diamond and then the white one, which come to lie side by side.
 TEST_F(Thornwick, OneDropSetsOneDiamondEvenWithItsNeighbourInTheNextSlot) {
     resume(savedGame("zoom43", "axe_hit", {OrangeDiamond, WhiteDiamond}));
