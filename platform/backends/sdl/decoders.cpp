@@ -5,8 +5,9 @@
 namespace pellorin {
 
 void Decoders::prepare(const std::vector<const Picture*>& pictures) {
-    // One core is left to the painting thread, which resamples on all of them.
-    constexpr unsigned mostThreads = 3;
+    // One core is left to the painting thread, which resamples on all of them. A third decoder
+    // held some 8 MiB more at the busiest moments and brought the taps no faster.
+    constexpr unsigned mostThreads = 2;
     const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2U, mostThreads + 1) - 1;
     while (threads_.size() < count)
         threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
