@@ -167,7 +167,8 @@ TEST_F(Framework, AShutteredLockRattlesAtATapSaysWhyAndTurnsNothing) {
     play("expect hidden waitNote; tap shutter; wait 30; expect visible waitNote");
     EXPECT_NE(boundsOf("shutter"), rest);
     EXPECT_TRUE(stageBounds.contains(boundsOf("waitNote").centre()));
-    play("settle; expect frame N1 1; wait 2000; expect hidden waitNote");
+    // Still there once the lock has come to rest, for a player who looks only then.
+    play("settle; expect frame N1 1; expect visible waitNote; wait 4000; expect hidden waitNote");
     EXPECT_EQ(boundsOf("shutter"), rest);
     EXPECT_THAT(driver.game().audio.played, ElementsAre("rattle_9"));
 }

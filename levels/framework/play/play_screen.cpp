@@ -10,7 +10,8 @@ namespace {
 constexpr Duration flightTime = 500ms;
 /// A flying item starts larger than in its slot, and shrinks to half of that.
 constexpr float takeOffScale = 1.4F;
-constexpr Duration waitNoteTime = 2s;
+/// Long enough to be read by a player who looks only once the lock has stopped shaking.
+constexpr Duration waitNoteTime = 4s;
 constexpr float noteGap = 8;
 constexpr float topBarHeight = 70;
 
