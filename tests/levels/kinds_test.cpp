@@ -133,9 +133,11 @@ TEST_F(Kinds, AnItemIsNamedWhileItIsPointedAtOrHeldAndAWhileAfterATap) {
     play("move item:3; expect text txtObject Cone; move 300 300; expect hidden text_mc;"
          "press item:1; expect text txtObject Ring; move 300 300; expect visible text_mc; release;"
          "expect hidden text_mc");
-    // A touch screen has no pointer to hover with: a tap names the item for two seconds.
-    play("tap item:3; expect text txtObject Cone; wait 1500; tap item:1; wait 1500;"
-         "expect text txtObject Ring; wait 600; expect hidden text_mc");
+    // A touch screen has no pointer to hover with: a tap names the item for three seconds, long
+    // enough to be still there once the game has come to rest.
+    play("tap item:3; expect text txtObject Cone; wait 1500; tap item:1; wait 2000;"
+         "expect text txtObject Ring; wait 1100; expect hidden text_mc");
+    play("tap item:3; settle; expect text txtObject Cone");
 }
 
 TEST_F(Kinds, StepsThatStoreNothingAreDoneWithTheStageThatDoes) {

@@ -14,7 +14,7 @@ constexpr Duration scrollTime = 500ms;
 constexpr Duration popInTime = 200ms;
 constexpr Duration glideTime = 250ms;
 /// A tapped item's name stays this long, as a touch screen has no pointer to hover with.
-constexpr Duration nameTime = 2s;
+constexpr Duration nameTime = 3s;
 
 } // namespace
 
