@@ -39,7 +39,14 @@ PlayScreen::PlayScreen(Stage& stage, const LevelContext& level, Action finished)
     waitNote.hide();
     waitNote.setInputEnabled(false);
     hud_.child("closeBtn1").hide();
-    keep(level.state.flagChanged.connect([this] { countTallies(); }));
+    // An item in the strip is drawn as it now is, by the level's flags as a scene is: an orange
+    // shows cut once it has been.
+    Clip& strip = hud_.child("mcContent");
+    strip.setFacts([&state = level.state](Flag flag) { return state.isSet(flag); });
+    keep(level.state.flagChanged.connect([this, &strip] {
+        strip.factsChanged();
+        countTallies();
+    }));
     keep(strip_.pressed.connect([this](Item item) { use(item); }));
     keep(strip_.named.connect([this](const Clip* slot) { label_.showFor(slot); }));
     keep(listen(Pointer::Over, [this](const PointerEvent& event) {
