@@ -171,6 +171,11 @@ TEST_F(Framework, AShutteredLockRattlesAtATapSaysWhyAndTurnsNothing) {
     play("settle; expect frame N1 1; expect visible waitNote; wait 4000; expect hidden waitNote");
     EXPECT_EQ(boundsOf("shutter"), rest);
     EXPECT_THAT(driver.game().audio.played, ElementsAre("rattle_9"));
+
+    // The note goes with the scene it was said in, at once.
+    play("tap shutter; wait 30; expect visible waitNote; tap downbtn");
+    driver.setPatience({});
+    play("expect hidden waitNote");
 }
 
 TEST_F(Framework, ADelayedStepEndsWithItsVisit) {

@@ -26,6 +26,8 @@ void Navigator::goTo(std::string_view label) {
     hud_.child("downbtn").setVisible(!design->isInspectionView() && !back_.empty());
     hud_.child("closeBtn").setVisible(design->isInspectionView());
     hud_.child("closeBtn1").setVisible(design->closesToRoom);
+    // A note says why a thing of the scene left waits: it goes with that scene.
+    hud_.child("waitNote").hide();
 
     scene_ =
         &holder_.add(std::make_unique<Scene>(holder_.stage(), *design, level_, inventory_, play_));
