@@ -126,6 +126,15 @@ TEST_F(Framework, AThingThatWaitsForAnItemRattlesAtATapButNotOnceItHasIt) {
     EXPECT_EQ(std::ranges::count(played, "rattle_9"), 1);
 }
 
+TEST_F(Framework, AnItemLetGoOverAThingWhoseCloseUpTakesItLeadsThere) {
+    resume(savedGame("main2", "", {23, 11}));
+    // The oven drawer takes the wheel, not the rod.
+    play("drag item:11 zoom20; settle; expect scene main2; expect visible item:11");
+    play("drag item:23 zoom20; settle; expect scene zoom20; expect visible item:23");
+    play("drag item:23 draw2.hit; settle");
+    EXPECT_TRUE(saved("wheel_hit1").isTrue());
+}
+
 TEST_F(Framework, DialsWaitForTheirClueStopAtTheirEndAndStartAnewOnEachVisit) {
     resume(savedGame("zoom18", "", {13}));
     play("tap 244 310; expect frame N1 1; expect hidden hint6; tap item:13; expect scene iner1;"

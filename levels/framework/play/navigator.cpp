@@ -2,6 +2,10 @@
 
 #include "platform/display/stage.h"
 
+#include <algorithm>
+#include <functional>
+#include <ranges>
+
 namespace pellorin {
 
 Navigator::Navigator(Clip& holder, Clip& hud, const LevelContext& level, Inventory& inventory,
@@ -59,6 +63,50 @@ void Navigator::followTap(std::string_view name) {
 void Navigator::anticipateTap(std::string_view name) const {
     if (const SceneDesign* next = level_.design.scene(hotSpotNamed(name).way.to))
         holder_.stage().expect(level_.design.art[next->label]);
+}
+
+namespace {
+
+bool takes(const SceneDesign& scene, Item item) {
+    for (const Puzzle& puzzle : scene.puzzles)
+        for (const Step& step : puzzle.steps) {
+            if (const auto* drop = std::get_if<Drop>(&step.by);
+                drop != nullptr && std::ranges::find(drop->items, item) != drop->items.end())
+                return true;
+            if (const auto* sockets = std::get_if<Sockets>(&step.by))
+                for (const Sockets::Place& place : sockets->places)
+                    if (std::ranges::find(place.items, item) != place.items.end())
+                        return true;
+        }
+    return false;
+}
+
+/// The topmost shown descendant of `clip` under `point` that `leads` says leads somewhere.
+const Clip* wayAt(const Clip& clip, Point point, const std::function<bool(const Clip&)>& leads) {
+    if (!clip.isVisible())
+        return nullptr;
+    for (const auto& child : clip.children() | std::views::reverse)
+        if (const Clip* found = wayAt(*child, point, leads))
+            return found;
+    return leads(clip) && clip.covers(point) ? &clip : nullptr;
+}
+
+} // namespace
+
+std::string_view Navigator::closeUpTaking(Item item, Rect place) const {
+    if (scene_ == nullptr)
+        return {};
+    std::string_view closeUp;
+    wayAt(*scene_, place.centre(), [&](const Clip& clip) {
+        if (clip.name().empty())
+            return false;
+        const SceneDesign* to = level_.design.scene(hotSpotNamed(clip.name()).way.to);
+        if (to == nullptr || to == &scene_->design() || to->isRoom() || !takes(*to, item))
+            return false;
+        closeUp = to->label;
+        return true;
+    });
+    return closeUp;
 }
 
 HotSpot Navigator::hotSpotNamed(std::string_view name) const {

@@ -22,6 +22,9 @@ public:
     void anticipateTap(std::string_view name) const;
     /// Opens the item's inspection view, unless one is open.
     void inspect(const ItemDesign& item);
+    /// The close-up that the thing under `place` leads to, if something there takes the item; else
+    /// empty. A key let go over a door seen from across the room belongs at that door.
+    std::string_view closeUpTaking(Item item, Rect place) const;
 
 private:
     HotSpot hotSpotNamed(std::string_view name) const;

@@ -81,7 +81,14 @@ void PlayScreen::use(Item item) {
     if (!design.view.empty()) // A tap may open it.
         stage().expect(level_.design.art[design.view]);
     const auto dropped = [this, item](Rect bounds) {
-        return navigator_.scene()->drop(item, bounds);
+        if (navigator_.scene()->drop(item, bounds))
+            return true;
+        // Let go over a thing whose close-up takes it, it shows the player where it belongs, and
+        // goes back to its slot to be dropped there.
+        if (const std::string_view closeUp = navigator_.closeUpTaking(item, bounds);
+            !closeUp.empty())
+            goToLater({}, closeUp);
+        return false;
     };
     // An item that opens does so at a tap, not when it is dragged out and let go.
     const auto tapped = [this, &design] {
