@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <ranges>
 
 namespace pellorin {
 
@@ -85,8 +84,9 @@ bool takes(const SceneDesign& scene, Item item) {
 const Clip* wayAt(const Clip& clip, Point point, const std::function<bool(const Clip&)>& leads) {
     if (!clip.isVisible())
         return nullptr;
-    for (const auto& child : clip.children() | std::views::reverse)
-        if (const Clip* found = wayAt(*child, point, leads))
+    const auto& children = clip.children();
+    for (std::size_t i = children.size(); i-- > 0;) // The topmost first.
+        if (const Clip* found = wayAt(*children[i], point, leads))
             return found;
     return leads(clip) && clip.covers(point) ? &clip : nullptr;
 }
