@@ -41,7 +41,7 @@ const std::vector<ItemDesign> items{
     {.item = FruitBowl, .taken = "fruit_Bowl", .view = "iner7", .usedUpWhen = "num6_Corrected", .name = "Fruits Bowl"},
     {.item = AtmCard, .taken = "atm_taken", .view = "iner2", .usedUpWhen = "password_Typed1", .name = "ATM Card"},
     {.item = ForkWithNoodles, .taken = "noodles_taken", .view = "iner3", .usedUpWhen = "num3_Corrected", .name = "Fork With Noodles"},
-    {.item = ChocolatePot, .taken = "pot_taken", .view = "iner4", .usedUpWhen = "num4_Corrected", .name = "Chocalate Pot"},
+    {.item = ChocolatePot, .taken = "pot_taken", .view = "iner4", .usedUpWhen = "num4_Corrected", .name = "Chocolate Pot"},
     {.item = WetFloor, .taken = "floor_taken", .view = "iner12", .usedUpWhen = "num14_Corrected", .name = "Wet Floor"},
     // Each goes once what was made of it in its view has been taken.
     {.item = AttaSack, .taken = "atta_taken", .view = "iner10", .usedUpWhen = "atta1_taken", .name = "Atta"},
@@ -52,9 +52,9 @@ const std::vector<ItemDesign> items{
     {.item = Suitcase, .taken = "suit_taken", .view = "iner14", .usedUpWhen = "pizza_taken", .name = "Suitcase"},
 
     // The three open the bonbon box together, and stay out until then.
-    {.item = RoundChocolate,  .taken = "orange_taken", .view = "iner9", .usedUpWhen = "num15_Corrected", .name = "Chocalate"},
-    {.item = HeartChocolate,  .taken = "green_taken",  .view = "iner9", .usedUpWhen = "num15_Corrected", .name = "Chocalate"},
-    {.item = SquareChocolate, .taken = "yellow_taken", .view = "iner9", .usedUpWhen = "num15_Corrected", .name = "Chocalate"},
+    {.item = RoundChocolate,  .taken = "orange_taken", .view = "iner9", .usedUpWhen = "num15_Corrected", .name = "Chocolate"},
+    {.item = HeartChocolate,  .taken = "green_taken",  .view = "iner9", .usedUpWhen = "num15_Corrected", .name = "Chocolate"},
+    {.item = SquareChocolate, .taken = "yellow_taken", .view = "iner9", .usedUpWhen = "num15_Corrected", .name = "Chocolate"},
 };
 
 /// Opens at a tap, and stays open.
